@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tintaro {
+
+// Channels are 0..255; the results for other values are not defined.
+
+// Red in the low byte, then green, then blue, top byte zero: the form the window's colours take.
+std::uint32_t PackRgb(int red, int green, int blue);
+
+// Six uppercase hexadecimal digits, red first, each channel padded to two digits on its own.
+std::u16string FormatColorCode(int red, int green, int blue);
+
+// The two texts go in exactly as given: they are whatever stands in the code boxes, which the
+// user may have edited by hand.
+std::u16string BuildBodyTag(std::u16string_view bgCode, std::u16string_view fontCode);
+
+} // namespace tintaro

@@ -1,0 +1,88 @@
+#include "window/AccessKeyLabel.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace tintaro {
+
+AccessKeyLabel::AccessKeyLabel(QWidget *parent)
+    : QWidget(parent) {
+    // No background of its own: the window's colour shows through around the text.
+    setAutoFillBackground(false);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void AccessKeyLabel::setText(const QString &text) {
+    if (text == text_) {
+        return;
+    }
+    text_ = text;
+    fitToText();
+    update();
+}
+
+void AccessKeyLabel::setAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    update();
+}
+
+void AccessKeyLabel::setWordWrap(bool on) {
+    wordWrap_ = on;
+    update();
+}
+
+void AccessKeyLabel::setAutoSize(bool on) {
+    autoSize_ = on;
+    fitToText();
+}
+
+QColor AccessKeyLabel::textColor() const {
+    return palette().color(QPalette::WindowText);
+}
+
+void AccessKeyLabel::setTextColor(const QColor &color) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+}
+
+QSize AccessKeyLabel::sizeHint() const {
+    return fontMetrics().size(drawFlags(), displayText());
+}
+
+void AccessKeyLabel::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setPen(textColor());
+    painter.drawText(rect(), drawFlags(), displayText());
+}
+
+void AccessKeyLabel::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange) {
+        fitToText();
+    }
+    QWidget::changeEvent(event);
+}
+
+int AccessKeyLabel::drawFlags() const {
+    return static_cast<int>(alignment_) | Qt::TextShowMnemonic | (wordWrap_ ? Qt::TextWordWrap : 0);
+}
+
+QString AccessKeyLabel::displayText() const {
+    // Line breaks in the text are CR LF; the painter breaks lines at LF and would show the CR.
+    QString shown = text_;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return shown;
+}
+
+void AccessKeyLabel::fitToText() {
+    if (!autoSize_) {
+        return;
+    }
+    const QSize size = sizeHint();
+    const QRect old = geometry();
+    const int left =
+        alignment_.testFlag(Qt::AlignRight) ? old.x() + old.width() - size.width() : old.x();
+    setGeometry(left, old.y(), size.width(), size.height());
+}
+
+} // namespace tintaro

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace tintaro {
+
+// A transparent caption drawn in its own text colour. Unlike QLabel, it always treats "&" as the
+// mark of an access key ("&x" underlines x, "&&" shows one "&") without needing a buddy, and it
+// can size itself to its text while keeping the edge its alignment names, so that right-aligned
+// value columns stay aligned as the numbers widen.
+class AccessKeyLabel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AccessKeyLabel(QWidget *parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString &text);
+
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
+
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+
+    QColor textColor() const;
+    void setTextColor(const QColor &color);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    int drawFlags() const;
+    QString displayText() const;
+    void fitToText();
+
+    QString text_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
+    bool wordWrap_ = false;
+    bool autoSize_ = false;
+};
+
+} // namespace tintaro

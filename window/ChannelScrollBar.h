@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QScrollBar>
+
+namespace tintaro {
+
+// A horizontal scroll bar whose keys step the way a desktop scroll bar's do: Left, Up and Page Up
+// lower the value, Right, Down and Page Down raise it, Home and End go to the ends. QScrollBar
+// inverts its keys so that vertical bars page downwards, which turns Left and Right around on a
+// horizontal one.
+class ChannelScrollBar : public QScrollBar {
+    Q_OBJECT
+
+public:
+    explicit ChannelScrollBar(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+} // namespace tintaro

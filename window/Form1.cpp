@@ -1,0 +1,277 @@
+#include "window/Form1.h"
+
+#include "model/ColorCodes.h"
+#include "window/AccessKeyLabel.h"
+#include "window/ChannelScrollBar.h"
+#include "window/tintaro.xpm"
+
+#include <QFont>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <initializer_list>
+
+namespace tintaro {
+
+namespace {
+
+// Positions and sizes are laid out in twips, 15 of them to a pixel at 96 dots per inch; Qt scales
+// the pixels on denser screens.
+constexpr int TwipsPerPixel = 15;
+
+struct Twips {
+    int left, top, width, height;
+};
+
+constexpr QRect ToPixels(Twips t) {
+    return {t.left / TwipsPerPixel, t.top / TwipsPerPixel, t.width / TwipsPerPixel,
+            t.height / TwipsPerPixel};
+}
+
+// "ＭＳ Ｐゴシック" where it exists, then the proportional Japanese Gothic faces that Linux
+// desktops ship, so that Japanese text never falls back to a face without the glyphs.
+QFont DesignFont(qreal pointSize) {
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                      QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
+                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("TakaoPGothic"),
+                      QStringLiteral("IPAexGothic")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+QColor FromPacked(std::uint32_t packed) {
+    return QColor::fromRgb(static_cast<int>(packed & 0xFFu), static_cast<int>(packed >> 8 & 0xFFu),
+                           static_cast<int>(packed >> 16 & 0xFFu));
+}
+
+QString ToQString(const std::u16string &text) {
+    return QString::fromStdU16String(text);
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tintaro"));
+    setWindowIcon(QIcon(QPixmap(tintaro_xpm)));
+    setFont(DesignFont(8.25));
+    setFixedSize(ToPixels({0, 0, 7965, 3390}).size());
+    // The whole client area is painted in paintEvent; the controls keep their own palettes.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    CreateControls();
+    Form_Load();
+
+    if (const QScreen *s = screen()) {
+        move(s->availableGeometry().center() - rect().center());
+    }
+}
+
+void Form1::paintEvent(QPaintEvent *) {
+    QPainter(this).fillRect(rect(), backColor_);
+}
+
+void Form1::CreateControls() {
+    struct TextBoxDesign {
+        QLineEdit *Form1::*control;
+        const char *name;
+        Twips box;
+        const char *text;
+        qreal pointSize;
+        int maxLength; // 0: the toolkit's own limit
+    };
+    static constexpr TextBoxDesign textBoxes[] = {
+        {&Form1::Text3,
+         "Text3",
+         {240, 120, 4455, 285},
+         "<BODY BGCOLOR=#000000 TEXT=#FFFFFF>",
+         9.75,
+         0},
+        {&Form1::Text2, "Text2", {3840, 3000, 855, 270}, "FFFFFF", 9, 6},
+        {&Form1::Text1, "Text1", {3840, 1560, 855, 270}, "000000", 9, 6},
+    };
+
+    struct ScrollBarDesign {
+        QScrollBar *Form1::*control;
+        const char *name;
+        Twips box;
+        int value;
+    };
+    static constexpr ScrollBarDesign scrollBars[] = {
+        {&Form1::Hs4, "Hs4", {480, 2280, 2535, 255}, 255},
+        {&Form1::Hs5, "Hs5", {480, 2640, 2535, 255}, 255},
+        {&Form1::Hs6, "Hs6", {480, 3000, 2535, 255}, 255},
+        {&Form1::Hs3, "Hs3", {480, 1560, 2535, 255}, 0},
+        {&Form1::Hs2, "Hs2", {480, 1200, 2535, 255}, 0},
+        {&Form1::Hs1, "Hs1", {480, 840, 2535, 255}, 0},
+    };
+
+    // Every label but the text panel sizes itself to its text; the box gives the edge it keeps.
+    struct LabelDesign {
+        AccessKeyLabel *Form1::*control;
+        const char *name;
+        Twips box;
+        const char *text;
+        qreal pointSize;
+        Qt::AlignmentFlag align;
+    };
+    static constexpr LabelDesign labels[] = {
+        {&Form1::Label17, "Label17", {5160, 120, 2655, 3135}, "", 12, Qt::AlignLeft},
+        {&Form1::Label1, "Label1", {3360, 840, 120, 240}, "0", 12, Qt::AlignRight},
+        {&Form1::Label16, "Label16", {3720, 3000, 120, 240}, "#", 12, Qt::AlignRight},
+        {&Form1::Label15, "Label15", {3720, 1560, 120, 240}, "#", 12, Qt::AlignRight},
+        {&Form1::Label14, "Label14", {1200, 2040, 1020, 180}, "FONTCOLOR", 9, Qt::AlignLeft},
+        {&Form1::Label13, "Label13", {1320, 600, 810, 180}, "BGCOLOR", 9, Qt::AlignLeft},
+        {&Form1::Label12, "Label12", {3120, 3000, 360, 240}, "255", 12, Qt::AlignRight},
+        {&Form1::Label11, "Label11", {3120, 2640, 360, 240}, "255", 12, Qt::AlignRight},
+        {&Form1::Label10, "Label10", {3120, 2280, 360, 240}, "255", 12, Qt::AlignRight},
+        {&Form1::Label9, "Label9", {240, 2280, 150, 240}, "R", 12, Qt::AlignLeft},
+        {&Form1::Label8, "Label8", {240, 2640, 165, 240}, "G", 12, Qt::AlignLeft},
+        {&Form1::Label7, "Label7", {240, 3000, 150, 240}, "B", 12, Qt::AlignLeft},
+        {&Form1::Label6, "Label6", {240, 1560, 150, 240}, "B", 12, Qt::AlignLeft},
+        {&Form1::Label5, "Label5", {240, 1200, 165, 240}, "G", 12, Qt::AlignLeft},
+        {&Form1::Label4, "Label4", {240, 840, 150, 240}, "R", 12, Qt::AlignLeft},
+        {&Form1::Label3, "Label3", {3360, 1560, 120, 240}, "0", 12, Qt::AlignRight},
+        {&Form1::Label2, "Label2", {3360, 1200, 120, 240}, "0", 12, Qt::AlignRight},
+    };
+
+    for (const auto &d : textBoxes) {
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QLatin1String(d.name));
+        box->setGeometry(ToPixels(d.box));
+        box->setFont(DesignFont(d.pointSize));
+        if (d.maxLength > 0) {
+            box->setMaxLength(d.maxLength);
+        }
+        box->setText(QLatin1String(d.text));
+        this->*d.control = box;
+    }
+
+    for (const auto &d : scrollBars) {
+        auto *bar = new ChannelScrollBar(this);
+        bar->setObjectName(QLatin1String(d.name));
+        bar->setGeometry(ToPixels(d.box));
+        bar->setRange(0, 255);
+        bar->setSingleStep(1);
+        bar->setPageStep(5);
+        bar->setValue(d.value);
+        // A dragged thumb reports its value once, when it is let go.
+        bar->setTracking(false);
+        bar->setFocusPolicy(Qt::StrongFocus);
+        this->*d.control = bar;
+    }
+
+    const QColor white = FromPacked(0x00FFFFFFu);
+    for (const auto &d : labels) {
+        auto *label = new AccessKeyLabel(this);
+        label->setObjectName(QLatin1String(d.name));
+        label->setGeometry(ToPixels(d.box));
+        label->setFont(DesignFont(d.pointSize));
+        label->setAlignment(d.align | Qt::AlignTop);
+        label->setTextColor(white);
+        const bool isTextPanel = d.control == &Form1::Label17;
+        label->setWordWrap(isTextPanel);
+        label->setAutoSize(!isTextPanel);
+        label->setText(QString::fromUtf8(d.text));
+        this->*d.control = label;
+    }
+
+    connect(Hs1, &QScrollBar::valueChanged, this, &Form1::Hs1_Change);
+    connect(Hs2, &QScrollBar::valueChanged, this, &Form1::Hs2_Change);
+    connect(Hs3, &QScrollBar::valueChanged, this, &Form1::Hs3_Change);
+    connect(Hs4, &QScrollBar::valueChanged, this, &Form1::Hs4_Change);
+    connect(Hs5, &QScrollBar::valueChanged, this, &Form1::Hs5_Change);
+    connect(Hs6, &QScrollBar::valueChanged, this, &Form1::Hs6_Change);
+
+    QWidget *const focusOrder[] = {Hs1, Hs2, Hs3, Hs4, Hs5, Hs6, Text1, Text2, Text3};
+    for (std::size_t i = 0; i + 1 < std::size(focusOrder); ++i) {
+        setTabOrder(focusOrder[i], focusOrder[i + 1]);
+    }
+    Hs1->setFocus();
+}
+
+void Form1::Form_Load() {
+    colors_.BgRed = 0;
+    colors_.BgGreen = 0;
+    colors_.BgBlue = 0;
+    colors_.FontRed = 255;
+    colors_.FontGreen = 255;
+    colors_.FontBlue = 255;
+}
+
+void Form1::TakeChannel(const QScrollBar *bar, AccessKeyLabel *valueLabel, std::int16_t &channel) {
+    valueLabel->setText(QString::number(bar->value()));
+    channel = static_cast<std::int16_t>(bar->value());
+}
+
+void Form1::Hs1_Change() {
+    TakeChannel(Hs1, Label1, colors_.BgRed);
+    ApplyBgColor();
+}
+
+void Form1::Hs2_Change() {
+    TakeChannel(Hs2, Label2, colors_.BgGreen);
+    ApplyBgColor();
+}
+
+void Form1::Hs3_Change() {
+    TakeChannel(Hs3, Label3, colors_.BgBlue);
+    ApplyBgColor();
+}
+
+void Form1::Hs4_Change() {
+    TakeChannel(Hs4, Label10, colors_.FontRed);
+    ApplyFontColor();
+}
+
+void Form1::Hs5_Change() {
+    TakeChannel(Hs5, Label11, colors_.FontGreen);
+    ApplyFontColor();
+}
+
+void Form1::Hs6_Change() {
+    TakeChannel(Hs6, Label12, colors_.FontBlue);
+    ApplyFontColor();
+}
+
+void Form1::ApplyBgColor() {
+    setBackColor(FromPacked(PackRgb(colors_.BgRed, colors_.BgGreen, colors_.BgBlue)));
+    Text1->setText(ToQString(FormatColorCode(colors_.BgRed, colors_.BgGreen, colors_.BgBlue)));
+    UpdateBodyTag();
+}
+
+void Form1::ApplyFontColor() {
+    const QColor color = FromPacked(PackRgb(colors_.FontRed, colors_.FontGreen, colors_.FontBlue));
+    for (AccessKeyLabel *label :
+         {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11,
+          Label12, Label13, Label14, Label15, Label16, Label17}) {
+        label->setTextColor(color);
+    }
+    Text2->setText(
+        ToQString(FormatColorCode(colors_.FontRed, colors_.FontGreen, colors_.FontBlue)));
+    UpdateBodyTag();
+}
+
+// Both codes are read back from their boxes, so a code the user typed by hand goes into the tag.
+void Form1::UpdateBodyTag() {
+    Text3->setText(
+        ToQString(BuildBodyTag(Text1->text().toStdU16String(), Text2->text().toStdU16String())));
+}
+
+void Form1::setBackColor(const QColor &color) {
+    backColor_ = color;
+    update();
+}
+
+} // namespace tintaro

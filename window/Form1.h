@@ -1,0 +1,79 @@
+#pragma once
+
+#include "model/ColorState.h"
+
+#include <QColor>
+#include <QWidget>
+#include <cstdint>
+
+class QLineEdit;
+class QScrollBar;
+
+namespace tintaro {
+
+class AccessKeyLabel;
+
+// The one window: control panel and live preview at once. Its background shows the chosen
+// background colour and every label on it the chosen text colour.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+    // The colour the client area is painted with.
+    QColor backColor() const { return backColor_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void CreateControls();
+    void Form_Load();
+
+    void Hs1_Change();
+    void Hs2_Change();
+    void Hs3_Change();
+    void Hs4_Change();
+    void Hs5_Change();
+    void Hs6_Change();
+
+    void ApplyBgColor();
+    void ApplyFontColor();
+
+    void TakeChannel(const QScrollBar *bar, AccessKeyLabel *valueLabel, std::int16_t &channel);
+    void UpdateBodyTag();
+    void setBackColor(const QColor &color);
+
+    ColorState colors_;
+    QColor backColor_ = Qt::black;
+
+    QLineEdit *Text3 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QScrollBar *Hs4 = nullptr;
+    QScrollBar *Hs5 = nullptr;
+    QScrollBar *Hs6 = nullptr;
+    QScrollBar *Hs3 = nullptr;
+    QScrollBar *Hs2 = nullptr;
+    QScrollBar *Hs1 = nullptr;
+    AccessKeyLabel *Label17 = nullptr;
+    AccessKeyLabel *Label1 = nullptr;
+    AccessKeyLabel *Label16 = nullptr;
+    AccessKeyLabel *Label15 = nullptr;
+    AccessKeyLabel *Label14 = nullptr;
+    AccessKeyLabel *Label13 = nullptr;
+    AccessKeyLabel *Label12 = nullptr;
+    AccessKeyLabel *Label11 = nullptr;
+    AccessKeyLabel *Label10 = nullptr;
+    AccessKeyLabel *Label9 = nullptr;
+    AccessKeyLabel *Label8 = nullptr;
+    AccessKeyLabel *Label7 = nullptr;
+    AccessKeyLabel *Label6 = nullptr;
+    AccessKeyLabel *Label5 = nullptr;
+    AccessKeyLabel *Label4 = nullptr;
+    AccessKeyLabel *Label3 = nullptr;
+    AccessKeyLabel *Label2 = nullptr;
+};
+
+} // namespace tintaro

@@ -1,0 +1,111 @@
+#include "window/AccessKeyLabel.h"
+
+#include <QTest>
+
+using tintaro::AccessKeyLabel;
+
+namespace {
+
+QImage Render(const QString &text, const QSize &size = QSize(80, 24)) {
+    QWidget backdrop;
+    backdrop.resize(size);
+    AccessKeyLabel label(&backdrop);
+    label.setGeometry(QRect(QPoint(0, 0), size));
+    label.setTextColor(Qt::black);
+    label.setText(text);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    label.render(&image);
+    return image;
+}
+
+} // namespace
+
+class tst_AccessKeyLabel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ampersandMarksAnAccessKey_data();
+    void ampersandMarksAnAccessKey();
+    void ampersandUnderlinesTheNextCharacter();
+    void sizesItselfKeepingTheEdgeItIsAlignedTo_data();
+    void sizesItselfKeepingTheEdgeItIsAlignedTo();
+    void crLfBreaksTheLine();
+};
+
+void tst_AccessKeyLabel::ampersandMarksAnAccessKey_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("drawnLike");
+    QTest::newRow("double ampersand draws one") << "A&&B"
+                                                << "A&B";
+    QTest::newRow("lone ampersand at the end is not drawn") << "AB&"
+                                                            << "AB";
+}
+
+void tst_AccessKeyLabel::ampersandMarksAnAccessKey() {
+    QFETCH(QString, text);
+    QFETCH(QString, drawnLike);
+    QCOMPARE(Render(text), Render(drawnLike.replace("&", "&&")));
+}
+
+void tst_AccessKeyLabel::ampersandUnderlinesTheNextCharacter() {
+    const QImage marked = Render("&R");
+    const QImage plain = Render("R");
+    QVERIFY(marked != plain);
+    // The mark itself takes no room: the letter is drawn where it would be without it, and only
+    // the underline below it is added.
+    int firstDifferentRow = -1;
+    for (int y = 0; y < marked.height() && firstDifferentRow < 0; ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            if (marked.pixel(x, y) != plain.pixel(x, y)) {
+                firstDifferentRow = y;
+                break;
+            }
+        }
+    }
+    AccessKeyLabel probe;
+    QVERIFY(firstDifferentRow >= probe.fontMetrics().ascent() - 1);
+    QCOMPARE(probe.fontMetrics().size(Qt::TextShowMnemonic, "&R"),
+             probe.fontMetrics().size(Qt::TextShowMnemonic, "R"));
+}
+
+void tst_AccessKeyLabel::sizesItselfKeepingTheEdgeItIsAlignedTo_data() {
+    QTest::addColumn<int>("align");
+    QTest::newRow("right") << int(Qt::AlignRight);
+    QTest::newRow("left") << int(Qt::AlignLeft);
+}
+
+void tst_AccessKeyLabel::sizesItselfKeepingTheEdgeItIsAlignedTo() {
+    QFETCH(int, align);
+    QWidget parent;
+    AccessKeyLabel label(&parent);
+    label.setGeometry(100, 10, 8, 16);
+    label.setAlignment(Qt::Alignment(align));
+    label.setAutoSize(true);
+    label.setText("0");
+    const QRect narrow = label.geometry();
+    label.setText("255");
+    const QRect wide = label.geometry();
+
+    QVERIFY(wide.width() > narrow.width());
+    QCOMPARE(wide.top(), 10);
+    QCOMPARE(wide.size(), label.sizeHint());
+    if (align == Qt::AlignRight) {
+        QCOMPARE(narrow.right(), 107);
+        QCOMPARE(wide.right(), 107);
+    } else {
+        QCOMPARE(narrow.left(), 100);
+        QCOMPARE(wide.left(), 100);
+    }
+}
+
+void tst_AccessKeyLabel::crLfBreaksTheLine() {
+    AccessKeyLabel label;
+    label.setText("abc\r\ndef\r\n");
+    QCOMPARE(label.text(), "abc\r\ndef\r\n");
+    QCOMPARE(label.sizeHint(), label.fontMetrics().size(0, "abc\ndef\n"));
+    QCOMPARE(Render("abc\r\ndef", QSize(80, 40)), Render("abc\ndef", QSize(80, 40)));
+}
+
+QTEST_MAIN(tst_AccessKeyLabel)
+#include "tst_accesskeylabel.moc"

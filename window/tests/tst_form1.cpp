@@ -1,0 +1,475 @@
+#include "window/AccessKeyLabel.h"
+#include "window/Form1.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <algorithm>
+
+using tintaro::AccessKeyLabel;
+using tintaro::Form1;
+
+namespace {
+
+const QStringList AllLabels = {
+    "Label1",  "Label2",  "Label3",  "Label4",  "Label5",  "Label6",
+    "Label7",  "Label8",  "Label9",  "Label10", "Label11", "Label12",
+    "Label13", "Label14", "Label15", "Label16", "Label17",
+};
+
+QStyleOptionSlider StyleOption(const QScrollBar *bar) {
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal) {
+        opt.state |= QStyle::State_Horizontal;
+    }
+    return opt;
+}
+
+// The centre of a part of the bar, where the style itself says that part is.
+QPoint CentreOf(const QScrollBar *bar, QStyle::SubControl part) {
+    const QStyleOptionSlider opt = StyleOption(bar);
+    const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+    return r.center();
+}
+
+// Latin text is typed key by key; anything else arrives as a desktop input method commits it.
+void Type(QLineEdit *edit, const QString &text) {
+    const bool latin1 =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (latin1) {
+        QTest::keyClicks(edit, text);
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(edit, &commit);
+    }
+}
+
+enum class Action { ArrowLeft, ArrowRight, TrackLeft, TrackRight, Key };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class tst_Form1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsBlackWithWhiteTextAndMatchingCodes();
+    void createsTheControlsInDesignOrderAndPlace();
+    void isAFixedCentredWindowWithoutMinimiseOrMaximise();
+    void focusWalksTheBarsThenTheBoxesAndWraps();
+
+    void completedChangeUpdatesItsGroup_data();
+    void completedChangeUpdatesItsGroup();
+    void draggedThumbUpdatesOnlyOnRelease();
+    void changeThatKeepsTheValueRunsNoHandler_data();
+    void changeThatKeepsTheValueRunsNoHandler();
+    void typedCodeGoesUnchangedIntoTheTag_data();
+    void typedCodeGoesUnchangedIntoTheTag();
+    void backgroundPaintsOnlyTheWindowAndTextColourOnlyTheLabels();
+
+private:
+    template <typename T> T *Control(const QString &name) const {
+        auto *w = form->findChild<T *>(name);
+        if (!w) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return w;
+    }
+    QScrollBar *Bar(const QString &name) const { return Control<QScrollBar>(name); }
+    QLineEdit *Box(const QString &name) const { return Control<QLineEdit>(name); }
+    AccessKeyLabel *Label(const QString &name) const { return Control<AccessKeyLabel>(name); }
+    void ExpectLabelColours(const QColor &color) const {
+        for (const QString &name : AllLabels) {
+            QCOMPARE(Label(name)->textColor(), color);
+        }
+    }
+
+    Form1 *form = nullptr;
+};
+
+void tst_Form1::init() {
+    form = new Form1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void tst_Form1::cleanup() {
+    delete form;
+    form = nullptr;
+}
+
+void tst_Form1::startsBlackWithWhiteTextAndMatchingCodes() {
+    QCOMPARE(form->backColor(), QColor(0, 0, 0));
+    ExpectLabelColours(QColor(255, 255, 255));
+    for (const char *name : {"Hs1", "Hs2", "Hs3"}) {
+        QCOMPARE(Bar(name)->value(), 0);
+    }
+    for (const char *name : {"Hs4", "Hs5", "Hs6"}) {
+        QCOMPARE(Bar(name)->value(), 255);
+    }
+    for (const char *name : {"Label1", "Label2", "Label3"}) {
+        QCOMPARE(Label(name)->text(), "0");
+    }
+    for (const char *name : {"Label10", "Label11", "Label12"}) {
+        QCOMPARE(Label(name)->text(), "255");
+    }
+    QCOMPARE(Box("Text1")->text(), "000000");
+    QCOMPARE(Box("Text2")->text(), "FFFFFF");
+    QCOMPARE(Box("Text3")->text(), "<BODY BGCOLOR=#000000 TEXT=#FFFFFF>");
+    QCOMPARE(Label("Label13")->text(), "BGCOLOR");
+    QCOMPARE(Label("Label14")->text(), "FONTCOLOR");
+    QCOMPARE(Label("Label15")->text(), "#");
+    QCOMPARE(Label("Label16")->text(), "#");
+    for (const auto &[name, caption] : {std::pair{"Label4", "R"},
+                                        {"Label5", "G"},
+                                        {"Label6", "B"},
+                                        {"Label9", "R"},
+                                        {"Label8", "G"},
+                                        {"Label7", "B"}}) {
+        QCOMPARE(Label(name)->text(), caption);
+    }
+}
+
+void tst_Form1::createsTheControlsInDesignOrderAndPlace() {
+    QStringList created;
+    for (const QObject *child : form->children()) {
+        if (child->isWidgetType()) {
+            created << child->objectName();
+        }
+    }
+    const QStringList designOrder = {
+        "Text3",   "Text2",   "Text1",   "Hs4",     "Hs5",     "Hs6",     "Hs3",
+        "Hs2",     "Hs1",     "Label17", "Label1",  "Label16", "Label15", "Label14",
+        "Label13", "Label12", "Label11", "Label10", "Label9",  "Label8",  "Label7",
+        "Label6",  "Label5",  "Label4",  "Label3",  "Label2",
+    };
+    QCOMPARE(created, designOrder);
+
+    // Boxes and bars keep their design rectangles exactly (twips / 15).
+    QCOMPARE(Box("Text3")->geometry(), QRect(16, 8, 297, 19));
+    QCOMPARE(Box("Text2")->geometry(), QRect(256, 200, 57, 18));
+    QCOMPARE(Box("Text1")->geometry(), QRect(256, 104, 57, 18));
+    QCOMPARE(Box("Text1")->maxLength(), 6);
+    QCOMPARE(Box("Text2")->maxLength(), 6);
+    const std::pair<const char *, int> bars[] = {{"Hs1", 56},  {"Hs2", 80},  {"Hs3", 104},
+                                                 {"Hs4", 152}, {"Hs5", 176}, {"Hs6", 200}};
+    for (const auto &[name, top] : bars) {
+        const QScrollBar *bar = Bar(name);
+        QCOMPARE(bar->geometry(), QRect(32, top, 169, 17));
+        QCOMPARE(bar->orientation(), Qt::Horizontal);
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 255);
+        QCOMPARE(bar->singleStep(), 1);
+        QCOMPARE(bar->pageStep(), 5);
+    }
+    QCOMPARE(Label("Label17")->geometry(), QRect(344, 8, 177, 209));
+    QVERIFY(Label("Label17")->wordWrap());
+
+    // Labels that size themselves keep the edge their alignment names: value columns and "#"
+    // end on one right edge, captions start on the design's left edge.
+    for (const char *name : {"Label1", "Label2", "Label3", "Label10", "Label11", "Label12"}) {
+        QCOMPARE(Label(name)->geometry().right() + 1, 232);
+    }
+    QCOMPARE(Label("Label15")->geometry().right() + 1, 256);
+    QCOMPARE(Label("Label16")->geometry().right() + 1, 256);
+    for (const char *name : {"Label4", "Label5", "Label6", "Label7", "Label8", "Label9"}) {
+        QCOMPARE(Label(name)->x(), 16);
+    }
+    QCOMPARE(Label("Label13")->pos(), QPoint(88, 40));
+    QCOMPARE(Label("Label14")->pos(), QPoint(80, 136));
+
+    QCOMPARE(Box("Text3")->font().pointSizeF(), 9.75);
+    QCOMPARE(Box("Text1")->font().pointSizeF(), 9.0);
+    QCOMPARE(Label("Label13")->font().pointSizeF(), 9.0);
+    QCOMPARE(Label("Label1")->font().pointSizeF(), 12.0);
+    QCOMPARE(Label("Label17")->font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+}
+
+void tst_Form1::isAFixedCentredWindowWithoutMinimiseOrMaximise() {
+    QCOMPARE(form->windowTitle(), "Tintaro");
+    QCOMPARE(form->size(), QSize(531, 226));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!form->windowIcon().isNull());
+    QCOMPARE(form->windowIcon().availableSizes().value(0), QSize(32, 32));
+
+    const QRect screen = form->screen()->availableGeometry();
+    // Before the window is first shown its frame is not known yet, so the client area is what
+    // gets centred; the frame may shift it by its own width.
+    const QPoint offCentre = form->geometry().center() - screen.center();
+    const QSize frame = form->frameGeometry().size() - form->size();
+    QVERIFY(qAbs(offCentre.x()) <= frame.width() / 2 + 1);
+    QVERIFY(qAbs(offCentre.y()) <= frame.height() / 2 + 1);
+}
+
+void tst_Form1::focusWalksTheBarsThenTheBoxesAndWraps() {
+    form->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), Bar("Hs1"));
+    const QStringList order = {"Hs2", "Hs3", "Hs4", "Hs5", "Hs6", "Text1", "Text2", "Text3", "Hs1"};
+    for (const QString &name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Text3");
+}
+
+void tst_Form1::completedChangeUpdatesItsGroup_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("valueLabel");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("bgCode");
+    QTest::addColumn<QString>("fontCode");
+
+    const int none = 0;
+    QTest::newRow("green arrow right") << "Hs2" << Action::ArrowRight << none << "Label2"
+                                       << "1"
+                                       << "000100"
+                                       << "FFFFFF";
+    QTest::newRow("red track right") << "Hs1" << Action::TrackRight << none << "Label1"
+                                     << "5"
+                                     << "050000"
+                                     << "FFFFFF";
+    QTest::newRow("blue key right") << "Hs3" << Action::Key << int(Qt::Key_Right) << "Label3"
+                                    << "1"
+                                    << "000001"
+                                    << "FFFFFF";
+    QTest::newRow("red key end") << "Hs1" << Action::Key << int(Qt::Key_End) << "Label1"
+                                 << "255"
+                                 << "FF0000"
+                                 << "FFFFFF";
+    QTest::newRow("text red track left") << "Hs4" << Action::TrackLeft << none << "Label10"
+                                         << "250"
+                                         << "000000"
+                                         << "FAFFFF";
+    QTest::newRow("text green arrow left") << "Hs5" << Action::ArrowLeft << none << "Label11"
+                                           << "254"
+                                           << "000000"
+                                           << "FFFEFF";
+    QTest::newRow("green page down") << "Hs2" << Action::Key << int(Qt::Key_PageDown) << "Label2"
+                                     << "5"
+                                     << "000500"
+                                     << "FFFFFF";
+    QTest::newRow("text green page up") << "Hs5" << Action::Key << int(Qt::Key_PageUp) << "Label11"
+                                        << "250"
+                                        << "000000"
+                                        << "FFFAFF";
+    QTest::newRow("text red key left") << "Hs4" << Action::Key << int(Qt::Key_Left) << "Label10"
+                                       << "254"
+                                       << "000000"
+                                       << "FEFFFF";
+    QTest::newRow("text blue key home") << "Hs6" << Action::Key << int(Qt::Key_Home) << "Label12"
+                                        << "0"
+                                        << "000000"
+                                        << "FFFF00";
+}
+
+void tst_Form1::completedChangeUpdatesItsGroup() {
+    QFETCH(QString, bar);
+    QFETCH(Action, action);
+    QFETCH(int, key);
+    QFETCH(QString, valueLabel);
+    QFETCH(QString, value);
+    QFETCH(QString, bgCode);
+    QFETCH(QString, fontCode);
+
+    QScrollBar *scrollBar = Bar(bar);
+    QSignalSpy changes(scrollBar, &QScrollBar::valueChanged);
+    switch (action) {
+    case Action::ArrowLeft:
+        QTest::mouseClick(scrollBar, Qt::LeftButton, {},
+                          CentreOf(scrollBar, QStyle::SC_ScrollBarSubLine));
+        break;
+    case Action::ArrowRight:
+        QTest::mouseClick(scrollBar, Qt::LeftButton, {},
+                          CentreOf(scrollBar, QStyle::SC_ScrollBarAddLine));
+        break;
+    case Action::TrackLeft:
+        QTest::mouseClick(scrollBar, Qt::LeftButton, {},
+                          CentreOf(scrollBar, QStyle::SC_ScrollBarSubPage));
+        break;
+    case Action::TrackRight:
+        QTest::mouseClick(scrollBar, Qt::LeftButton, {},
+                          CentreOf(scrollBar, QStyle::SC_ScrollBarAddPage));
+        break;
+    case Action::Key:
+        scrollBar->setFocus();
+        QTest::keyClick(scrollBar, Qt::Key(key));
+        break;
+    }
+
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(Label(valueLabel)->text(), value);
+    QCOMPARE(Box("Text1")->text(), bgCode);
+    QCOMPARE(Box("Text2")->text(), fontCode);
+    QCOMPARE(Box("Text3")->text(), QString("<BODY BGCOLOR=#%1 TEXT=#%2>").arg(bgCode, fontCode));
+    // Each group's colour follows its own code; the other group's stays as it was.
+    QCOMPARE(form->backColor(), QColor("#" + bgCode));
+    ExpectLabelColours(QColor("#" + fontCode));
+}
+
+void tst_Form1::draggedThumbUpdatesOnlyOnRelease() {
+    QScrollBar *bar = Bar("Hs2");
+    QSignalSpy changes(bar, &QScrollBar::valueChanged);
+    const QPoint grab = CentreOf(bar, QStyle::SC_ScrollBarSlider);
+    const QPoint target = CentreOf(bar, QStyle::SC_ScrollBarAddLine) - QPoint(30, 0);
+
+    QTest::mousePress(bar, Qt::LeftButton, {}, grab);
+    for (int x = grab.x() + 5; x <= target.x(); x += 5) {
+        QTest::mouseMove(bar, QPoint(x, grab.y()));
+    }
+    QVERIFY(bar->sliderPosition() > 0);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(Label("Label2")->text(), "0");
+    QCOMPARE(Box("Text1")->text(), "000000");
+    QCOMPARE(form->backColor(), QColor(0, 0, 0));
+
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, target);
+    QCOMPARE(changes.count(), 1);
+    const int green = bar->value();
+    QVERIFY(green > 0);
+    QCOMPARE(Label("Label2")->text(), QString::number(green));
+    QCOMPARE(form->backColor(), QColor(0, green, 0));
+    QCOMPARE(Box("Text1")->text(), QString("00%1").arg(green, 2, 16, QChar('0')).toUpper() + "00");
+}
+
+void tst_Form1::changeThatKeepsTheValueRunsNoHandler_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<int>("part");
+    QTest::newRow("text red at 255, right arrow") << "Hs4" << int(QStyle::SC_ScrollBarAddLine);
+    QTest::newRow("red at 0, left arrow") << "Hs1" << int(QStyle::SC_ScrollBarSubLine);
+}
+
+void tst_Form1::changeThatKeepsTheValueRunsNoHandler() {
+    QFETCH(QString, bar);
+    QFETCH(int, part);
+    // Something the handler would overwrite shows whether it ran.
+    Box("Text3")->setText("typed");
+    Box("Text1")->setText("typed");
+    Box("Text2")->setText("typed");
+
+    QScrollBar *scrollBar = Bar(bar);
+    QSignalSpy changes(scrollBar, &QScrollBar::valueChanged);
+    QTest::mouseClick(scrollBar, Qt::LeftButton, {}, CentreOf(scrollBar, QStyle::SubControl(part)));
+
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(Box("Text3")->text(), "typed");
+    QCOMPARE(Box("Text1")->text(), "typed");
+    QCOMPARE(Box("Text2")->text(), "typed");
+}
+
+void tst_Form1::typedCodeGoesUnchangedIntoTheTag_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("tag");
+
+    QTest::newRow("text code, background moves") << "Text2"
+                                                 << "abc"
+                                                 << "Hs1"
+                                                 << "abc"
+                                                 << "<BODY BGCOLOR=#010000 TEXT=#abc>";
+    QTest::newRow("background code, text moves") << "Text1"
+                                                 << "#12"
+                                                 << "Hs4"
+                                                 << "#12"
+                                                 << "<BODY BGCOLOR=##12 TEXT=#FEFFFF>";
+    QTest::newRow("japanese") << "Text2"
+                              << "赤い"
+                              << "Hs2"
+                              << "赤い"
+                              << "<BODY BGCOLOR=#000100 TEXT=#赤い>";
+    QTest::newRow("longer than the box takes") << "Text2"
+                                               << "1234567"
+                                               << "Hs3"
+                                               << "123456"
+                                               << "<BODY BGCOLOR=#000001 TEXT=#123456>";
+}
+
+void tst_Form1::typedCodeGoesUnchangedIntoTheTag() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, bar);
+    QFETCH(QString, kept);
+    QFETCH(QString, tag);
+
+    QLineEdit *edit = Box(box);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    Type(edit, typed);
+    // Typing alone changes no colour and no tag.
+    QCOMPARE(Box("Text3")->text(), "<BODY BGCOLOR=#000000 TEXT=#FFFFFF>");
+    QCOMPARE(form->backColor(), QColor(0, 0, 0));
+
+    QScrollBar *scrollBar = Bar(bar);
+    const QStyle::SubControl arrow =
+        scrollBar->value() == 0 ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine;
+    QTest::mouseClick(scrollBar, Qt::LeftButton, {}, CentreOf(scrollBar, arrow));
+
+    QCOMPARE(edit->text(), kept);
+    QCOMPARE(Box("Text3")->text(), tag);
+    if (box == "Text2") {
+        ExpectLabelColours(QColor(255, 255, 255));
+    } else {
+        QCOMPARE(form->backColor(), QColor(0, 0, 0));
+    }
+}
+
+void tst_Form1::backgroundPaintsOnlyTheWindowAndTextColourOnlyTheLabels() {
+    QScrollBar *bgRed = Bar("Hs1");
+    bgRed->setFocus();
+    QTest::keyClick(bgRed, Qt::Key_End);
+    QScrollBar *fontRed = Bar("Hs4");
+    fontRed->setFocus();
+    QTest::keyClick(fontRed, Qt::Key_Home);
+
+    const QImage shot = form->grab().toImage();
+    const QColor red(255, 0, 0);
+    QCOMPARE(shot.pixelColor(2, 2), red);
+    QCOMPARE(shot.pixelColor(form->width() - 3, form->height() - 3), red);
+
+    // A text box and a scroll-bar track keep the desktop's own colours.
+    const QRect text1 = Box("Text1")->geometry();
+    QCOMPARE(shot.pixelColor(text1.center()), Box("Text1")->palette().color(QPalette::Base));
+    QVERIFY(shot.pixelColor(Bar("Hs2")->geometry().center()) != red);
+
+    // The "R" caption is drawn in the text colour over the background (its strokes are
+    // antialiased, so only their cores are the pure colour).
+    const QImage caption = shot.copy(Label("Label4")->geometry());
+    bool textColourSeen = false;
+    for (int y = 0; y < caption.height() && !textColourSeen; ++y) {
+        for (int x = 0; x < caption.width() && !textColourSeen; ++x) {
+            const QColor c = caption.pixelColor(x, y);
+            textColourSeen = c.red() < 64 && c.green() > 192 && c.blue() > 192;
+        }
+    }
+    QVERIFY(textColourSeen);
+    QCOMPARE(caption.pixelColor(0, 0), red);
+}
+
+QTEST_MAIN(tst_Form1)
+#include "tst_form1.moc"
