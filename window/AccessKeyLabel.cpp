@@ -68,8 +68,24 @@ int AccessKeyLabel::drawFlags() const {
 }
 
 QString AccessKeyLabel::displayText() const {
+    QStringView text(text_);
+    if (!autoSize_) {
+        // A box of fixed size shows only its first lines, and every visible line holds at most one
+        // character per pixel of width. Laying out more than that on each paint would make a
+        // panel holding a whole file slow to draw for nothing.
+        const int lines = height() / qMax(1, fontMetrics().lineSpacing()) + 1;
+        const qsizetype maxChars = qsizetype(lines) * qMax(1, width());
+        text = text.first(qMin(text.size(), maxChars));
+        qsizetype breaks = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'\n' && ++breaks == lines) {
+                text = text.first(i);
+                break;
+            }
+        }
+    }
     // Line breaks in the text are CR LF; the painter breaks lines at LF and would show the CR.
-    QString shown = text_;
+    QString shown = text.toString();
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return shown;
 }

@@ -1,10 +1,12 @@
 #include "window/Form1.h"
 
 #include "model/ColorCodes.h"
+#include "textpanel/TextPanel.h"
 #include "window/AccessKeyLabel.h"
 #include "window/ChannelScrollBar.h"
 #include "window/tintaro.xpm"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
 #include <QLineEdit>
@@ -208,6 +210,11 @@ void Form1::Form_Load() {
     colors_.FontRed = 255;
     colors_.FontGreen = 255;
     colors_.FontBlue = 255;
+    LoadTextPanel();
+}
+
+void Form1::LoadTextPanel() {
+    Label17->setText(tintaro::LoadTextPanel(QCoreApplication::applicationDirPath()));
 }
 
 void Form1::TakeChannel(const QScrollBar *bar, AccessKeyLabel *valueLabel, std::int16_t &channel) {

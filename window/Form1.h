@@ -30,6 +30,7 @@ protected:
 private:
     void CreateControls();
     void Form_Load();
+    void LoadTextPanel();
 
     void Hs1_Change();
     void Hs2_Change();

@@ -6,11 +6,12 @@ using tintaro::AccessKeyLabel;
 
 namespace {
 
-QImage Render(const QString &text, const QSize &size = QSize(80, 24)) {
+QImage Render(const QString &text, const QSize &size = QSize(80, 24), bool wordWrap = false) {
     QWidget backdrop;
     backdrop.resize(size);
     AccessKeyLabel label(&backdrop);
     label.setGeometry(QRect(QPoint(0, 0), size));
+    label.setWordWrap(wordWrap);
     label.setTextColor(Qt::black);
     label.setText(text);
     QImage image(size, QImage::Format_RGB32);
@@ -31,6 +32,7 @@ private slots:
     void sizesItselfKeepingTheEdgeItIsAlignedTo_data();
     void sizesItselfKeepingTheEdgeItIsAlignedTo();
     void crLfBreaksTheLine();
+    void fixedBoxDrawsOnlyWhatFits();
 };
 
 void tst_AccessKeyLabel::ampersandMarksAnAccessKey_data() {
@@ -105,6 +107,20 @@ void tst_AccessKeyLabel::crLfBreaksTheLine() {
     QCOMPARE(label.text(), "abc\r\ndef\r\n");
     QCOMPARE(label.sizeHint(), label.fontMetrics().size(0, "abc\ndef\n"));
     QCOMPARE(Render("abc\r\ndef", QSize(80, 40)), Render("abc\ndef", QSize(80, 40)));
+}
+
+void tst_AccessKeyLabel::fixedBoxDrawsOnlyWhatFits() {
+    const QSize box(60, 50);
+    QString manyLines;
+    for (int i = 0; i < 20000; ++i) {
+        manyLines += QString("line %1 & more\r\n").arg(i);
+    }
+    const QString longLine = QString("word ").repeated(100000);
+
+    // What is past the bottom of the box cannot change what is drawn inside it.
+    QCOMPARE(Render(manyLines, box, true), Render(manyLines.first(300), box, true));
+    QCOMPARE(Render(longLine, box, true), Render(longLine.first(600), box, true));
+    QVERIFY(Render(longLine, box, true) != Render(longLine.first(12), box, true));
 }
 
 QTEST_MAIN(tst_AccessKeyLabel)

@@ -133,6 +133,10 @@ void tst_Form1::startsBlackWithWhiteTextAndMatchingCodes() {
     QCOMPARE(Box("Text1")->text(), "000000");
     QCOMPARE(Box("Text2")->text(), "FFFFFF");
     QCOMPARE(Box("Text3")->text(), "<BODY BGCOLOR=#000000 TEXT=#FFFFFF>");
+    // No text.txt stands beside the test program, so the panel says so.
+    QCOMPARE(Label("Label17")->text(),
+             QStringLiteral("text.txtが存在しません。\r\n"
+                            "新たに作成し、その中に任意の文字を打てば、この欄に表示されます。"));
     QCOMPARE(Label("Label13")->text(), "BGCOLOR");
     QCOMPARE(Label("Label14")->text(), "FONTCOLOR");
     QCOMPARE(Label("Label15")->text(), "#");

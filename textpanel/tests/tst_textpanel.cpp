@@ -1,0 +1,281 @@
+#include "textpanel/TextPanel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tintaro {
+namespace {
+
+QString MissingMessage() {
+    return QStringLiteral("text.txtが存在しません。\r\n"
+                          "新たに作成し、その中に任意の文字を打てば、この欄に表示されます。");
+}
+
+bool WriteFile(const QString &path, const QByteArray &contents) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+// Reading /proc/self/mem at offset 0 fails with EIO although the file opens and is regular; that
+// is the only ready-made fixture for a read that fails after a successful open.
+bool ProcSelfMemFailsOnRead() {
+    const int fd = ::open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat status {};
+    char byte = 0;
+    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    const bool failed = ::read(fd, &byte, 1) < 0 && errno == EIO;
+    ::close(fd);
+    return regular && failed;
+}
+
+} // namespace
+
+class TestTextPanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsEachLineOfTheFileFollowedByCrLf_data();
+    void showsEachLineOfTheFileFollowedByCrLf();
+    void showsMissingMessageForFilesItMustNotRead_data();
+    void showsMissingMessageForFilesItMustNotRead();
+    void followsSymlinkToRegularFile();
+    void cutsFileLongerThanLimitWithoutSplittingLinesOrCharacters_data();
+    void cutsFileLongerThanLimitWithoutSplittingLinesOrCharacters();
+    void anyBytesGiveOneCrLfPerLineAndNothingElseBreaksLines();
+};
+
+void TestTextPanel::showsEachLineOfTheFileFollowedByCrLf_data() {
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("directorySuffix");
+    QTest::addColumn<QString>("expected");
+
+    const QString none;
+    QTest::newRow("no file") << false << QByteArray() << none << MissingMessage();
+    QTest::newRow("empty file") << true << QByteArray() << none << QString();
+    QTest::newRow("no break after last line")
+        << true << QByteArray("abc\r\ndef") << none << QStringLiteral("abc\r\ndef\r\n");
+    QTest::newRow("break after last line adds no empty line")
+        << true << QByteArray("abc\r\n") << none << QStringLiteral("abc\r\n");
+    QTest::newRow("only a line break is one empty line")
+        << true << QByteArray("\n") << none << QStringLiteral("\r\n");
+    QTest::newRow("blank lines stay")
+        << true << QByteArray("a\r\n\r\n\r\nb\r\n") << none << QStringLiteral("a\r\n\r\n\r\nb\r\n");
+    QTest::newRow("CR only") << true << QByteArray("a\rb\r\rc") << none
+                             << QStringLiteral("a\r\nb\r\n\r\nc\r\n");
+    QTest::newRow("LF only") << true << QByteArray("a\nb\n\nc") << none
+                             << QStringLiteral("a\r\nb\r\n\r\nc\r\n");
+    QTest::newRow("mixed, LF CR is two breaks") << true << QByteArray("a\r\nb\rc\nd\n\re") << none
+                                                << QStringLiteral("a\r\nb\r\nc\r\nd\r\n\r\ne\r\n");
+    QTest::newRow("lines shown unchanged")
+        << true << QByteArray("  tab\there  \r\n\x01\x7f end") << none
+        << QStringLiteral("  tab\there  \r\n\x01\x7f end\r\n");
+    QTest::newRow("UTF-8 Japanese") << true << QByteArray("日本語\nテキスト") << none
+                                    << QStringLiteral("日本語\r\nテキスト\r\n");
+    QTest::newRow("UTF-8 with byte-order mark dropped")
+        << true << QByteArray("\xEF\xBB\xBF日本語\r\n") << none << QStringLiteral("日本語\r\n");
+    QTest::newRow("byte-order mark alone")
+        << true << QByteArray("\xEF\xBB\xBF") << none << QString();
+    QTest::newRow("Shift-JIS kanji and half-width katakana")
+        << true << QByteArray("\x93\xFA\x96\x7B\x8C\xEA\r\n\xB1\xB2\xB3") << none
+        << QStringLiteral("日本語\r\nｱｲｳ\r\n");
+    // Where the Windows code page differs from plain Shift-JIS: NEC symbols, the full-width tilde
+    // for 0x8160, and 0x5C as backslash.
+    QTest::newRow("Shift-JIS read as the Windows code page")
+        << true << QByteArray("\x87\x40\x81\x60\x5C\x93\xFA") << none
+        << QStringLiteral("①～\\日\r\n");
+    QTest::newRow("Shift-JIS keeps control bytes as they are")
+        << true << QByteArray("\x93\xFA\x1A\x1C\x7F") << none
+        << QStringLiteral("日") + QChar(0x1A) + QChar(0x1C) + QChar(0x7F) + QStringLiteral("\r\n");
+    QTest::newRow("a file that is UTF-8 but for one byte is read as Shift-JIS")
+        << true << QByteArray("\xE6\x97\xA5\x93\xFA") << none << QStringLiteral("譌･日\r\n");
+    QTest::newRow("bytes valid in neither become replacement characters")
+        << true << QByteArray("\xFF\x80\xA0\x81\x20ok\r\n\x82") << none
+        << QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD ok\r\n\uFFFD\r\n");
+    QTest::newRow("directory given with a trailing slash")
+        << true << QByteArray("abc") << QStringLiteral("/") << QStringLiteral("abc\r\n");
+}
+
+void TestTextPanel::showsEachLineOfTheFileFollowedByCrLf() {
+    QFETCH(bool, present);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, directorySuffix);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (present) {
+        QVERIFY(WriteFile(dir.filePath("text.txt"), contents));
+    }
+    QCOMPARE(LoadTextPanel(dir.path() + directorySuffix), expected);
+}
+
+void TestTextPanel::showsMissingMessageForFilesItMustNotRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("text.txt is a directory") << QStringLiteral("directory");
+    QTest::newRow("text.txt is a FIFO without writer") << QStringLiteral("fifo");
+    QTest::newRow("text.txt links to an endless device") << QStringLiteral("device");
+    QTest::newRow("reading fails after the open") << QStringLiteral("read error");
+}
+
+void TestTextPanel::showsMissingMessageForFilesItMustNotRead() {
+    QFETCH(QString, kind);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("text.txt");
+    if (kind == u"directory") {
+        QVERIFY(QDir().mkdir(path));
+        // Something readable inside, so that a directory taken for text.txt can't pass.
+        QVERIFY(WriteFile(path + "/text.txt", "inner"));
+    } else if (kind == u"fifo") {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == u"device") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else {
+        if (!ProcSelfMemFailsOnRead()) {
+            QSKIP("/proc/self/mem does not fail on read here");
+        }
+        QVERIFY(QFile::link("/proc/self/mem", path));
+    }
+
+    QCOMPARE(LoadTextPanel(dir.path()), MissingMessage());
+}
+
+void TestTextPanel::followsSymlinkToRegularFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(WriteFile(dir.filePath("real.txt"), "linked\nfile"));
+    QVERIFY(QFile::link(dir.filePath("real.txt"), dir.filePath("text.txt")));
+
+    QCOMPARE(LoadTextPanel(dir.path()), QStringLiteral("linked\r\nfile\r\n"));
+}
+
+void TestTextPanel::cutsFileLongerThanLimitWithoutSplittingLinesOrCharacters_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("expected");
+    constexpr qsizetype limit = TextPanelReadLimit;
+
+    {
+        // 100-byte lines: the limit falls 76 bytes into line 10486.
+        const QByteArray line = QByteArray(99, 'x') + '\n';
+        QTest::newRow("cut after the last break within the limit")
+            << line.repeated(10500) << (QString(99, u'x') + QStringLiteral("\r\n")).repeated(10485);
+    }
+    {
+        // The limit falls between the CR and the LF of one break; the CR alone ends that line.
+        const QByteArray start = (QByteArray(14, 'y') + "\r\n").repeated((limit - 16) / 16);
+        const QByteArray split = QByteArray(15, 'z') + "\r\n";
+        QTest::newRow("limit between CR and LF")
+            << start + split + QByteArray("after\r\n").repeated(10)
+            << QString::fromLatin1(start + split);
+    }
+    {
+        // Exactly at the limit nothing is cut, not even the unfinished last line.
+        const QByteArray lines = (QByteArray(9, 'b') + '\n').repeated(limit / 10);
+        QTest::newRow("file exactly at the limit is kept whole")
+            << lines + QByteArray(limit % 10, 'c')
+            << (QString(9, u'b') + QStringLiteral("\r\n")).repeated(limit / 10) +
+                   QString(limit % 10, u'c') + QStringLiteral("\r\n");
+    }
+    QTest::newRow("no break at all keeps the limit")
+        << QByteArray(limit + 100, 'a') << QString(limit, u'a') + QStringLiteral("\r\n");
+
+    // Starting with Japanese text, so that a cut that left a broken character behind would have
+    // the whole file read as Shift-JIS.
+    const QByteArray utf8Start("日本語");
+    const QString utf8StartText = QStringLiteral("日本語");
+    // A four-byte character, so that every way of cutting one is tried.
+    for (qsizetype bytesBeforeLimit : {1, 2, 3}) {
+        const qsizetype fill = limit - utf8Start.size() - bytesBeforeLimit;
+        QTest::addRow("no break, UTF-8 character cut %lld bytes in", qlonglong(bytesBeforeLimit))
+            << utf8Start + QByteArray(fill, 'a') + "😀本"
+            << utf8StartText + QString(fill, u'a') + QStringLiteral("\r\n");
+    }
+    {
+        const qsizetype fill = limit - utf8Start.size() - 3;
+        QTest::newRow("no break, UTF-8 character ends at the limit")
+            << utf8Start + QByteArray(fill, 'a') + "本語"
+            << utf8StartText + QString(fill, u'a') + QStringLiteral("本\r\n");
+    }
+    {
+        const QByteArray nichi = QByteArray("\x93\xFA");
+        const qsizetype pairs = limit / 2 - 1;
+        QTest::newRow("no break, Shift-JIS character cut after its lead byte")
+            << "a" + nichi.repeated(pairs + 10)
+            << QStringLiteral("a") + QStringLiteral("日").repeated(pairs) + QStringLiteral("\r\n");
+        QTest::newRow("no break, Shift-JIS character ends at the limit")
+            << "aa" + nichi.repeated(pairs + 10)
+            << QStringLiteral("aa") + QStringLiteral("日").repeated(pairs) + QStringLiteral("\r\n");
+    }
+}
+
+void TestTextPanel::cutsFileLongerThanLimitWithoutSplittingLinesOrCharacters() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(WriteFile(dir.filePath("text.txt"), contents));
+    const QString panel = LoadTextPanel(dir.path());
+    // Compared by hand first: QCOMPARE would print two megabytes of text on a mismatch.
+    if (panel != expected) {
+        qsizetype at = 0;
+        while (at < panel.size() && at < expected.size() && panel[at] == expected[at]) {
+            ++at;
+        }
+        QFAIL(
+            qPrintable(QStringLiteral("got %1 characters, expected %2, first difference at %3: %4")
+                           .arg(panel.size())
+                           .arg(expected.size())
+                           .arg(at)
+                           .arg(panel.mid(qMax<qsizetype>(at - 8, 0), 16).toHtmlEscaped())));
+    }
+}
+
+// Whatever the bytes, each CR, LF or CR LF in them ends exactly one line, no decoding step may
+// swallow or invent a break, and every line comes out followed by CR LF.
+void TestTextPanel::anyBytesGiveOneCrLfPerLineAndNothingElseBreaksLines() {
+    // Lead bytes, trail bytes, UTF-8 pieces and bytes invalid in both, next to the breaks.
+    const char alphabet[] = {'a',    '\r',   '\n',   '\x82', '\x93', '\xFA', '\xE6', '\x97',
+                             '\xA5', '\xB1', '\xA0', '\x80', '\xFF', '\x00', '\x40'};
+    QRandomGenerator random(20240601);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        const int length = random.bounded(24);
+        for (int i = 0; i < length; ++i) {
+            bytes += alphabet[random.bounded(int(sizeof alphabet))];
+        }
+
+        qsizetype lines = 0;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\n' || (bytes[i] == '\r' && !bytes.sliced(i + 1).startsWith('\n'))) {
+                ++lines;
+            }
+        }
+        if (!bytes.isEmpty() && !bytes.endsWith('\r') && !bytes.endsWith('\n')) {
+            ++lines;
+        }
+
+        const QString panel = PanelTextFromBytes(bytes);
+        const QByteArray shown = bytes.toHex(' ');
+        QVERIFY2(panel.count(u"\r\n") == lines, shown.constData());
+        QVERIFY2(panel.count(u'\r') == lines && panel.count(u'\n') == lines, shown.constData());
+        QVERIFY2(lines == 0 || panel.endsWith(u"\r\n"), shown.constData());
+    }
+}
+
+} // namespace tintaro
+
+QTEST_GUILESS_MAIN(tintaro::TestTextPanel)
+#include "tst_textpanel.moc"
