@@ -1,5 +1,8 @@
 #include "window/AccessKeyLabel.h"
 
+#include "window/AccessKeyLabelAccessible.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 
@@ -10,6 +13,11 @@ AccessKeyLabel::AccessKeyLabel(QWidget *parent)
     // No background of its own: the window's colour shows through around the text.
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(&AccessKeyLabelAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactoryInstalled);
 }
 
 void AccessKeyLabel::setText(const QString &text) {
@@ -19,6 +27,24 @@ void AccessKeyLabel::setText(const QString &text) {
     text_ = text;
     fitToText();
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString AccessKeyLabel::plainText() const {
+    QString plain;
+    plain.reserve(text_.size());
+    for (qsizetype i = 0; i < text_.size(); ++i) {
+        if (text_[i] == u'&') {
+            if (++i == text_.size()) {
+                break;
+            }
+        }
+        plain += text_[i];
+    }
+    return plain;
 }
 
 void AccessKeyLabel::setAlignment(Qt::Alignment alignment) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +19,14 @@ public:
 
     QString text() const { return text_; }
     void setText(const QString &text);
+
+    // The text as it reads on screen: access-key marks removed, "&&" as one "&". This is what
+    // assistive tools are told.
+    QString plainText() const;
+
+    // The control this label names for assistive tools.
+    QWidget *buddy() const { return buddy_; }
+    void setBuddy(QWidget *buddy) { buddy_ = buddy; }
 
     Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
@@ -43,6 +52,7 @@ private:
     void fitToText();
 
     QString text_;
+    QPointer<QWidget> buddy_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap_ = false;
     bool autoSize_ = false;

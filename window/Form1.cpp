@@ -189,6 +189,8 @@ void Form1::CreateControls() {
         this->*d.control = label;
     }
 
+    NameControlsForAssistiveTools();
+
     connect(Hs1, &QScrollBar::valueChanged, this, &Form1::Hs1_Change);
     connect(Hs2, &QScrollBar::valueChanged, this, &Form1::Hs2_Change);
     connect(Hs3, &QScrollBar::valueChanged, this, &Form1::Hs3_Change);
@@ -201,6 +203,32 @@ void Form1::CreateControls() {
         setTabOrder(focusOrder[i], focusOrder[i + 1]);
     }
     Hs1->setFocus();
+}
+
+// A screen reader should say which channel a bar sets, so each control is named after the
+// heading and caption that a sighted user reads beside it ("BGCOLOR R", "FONTCOLOR #").
+void Form1::NameControlsForAssistiveTools() {
+    struct Naming {
+        QWidget *control;
+        const AccessKeyLabel *heading;
+        AccessKeyLabel *caption;
+        AccessKeyLabel *value;
+    };
+    const Naming namings[] = {
+        {Hs1, Label13, Label4, Label1},     {Hs2, Label13, Label5, Label2},
+        {Hs3, Label13, Label6, Label3},     {Hs4, Label14, Label9, Label10},
+        {Hs5, Label14, Label8, Label11},    {Hs6, Label14, Label7, Label12},
+        {Text1, Label13, Label15, nullptr}, {Text2, Label14, Label16, nullptr},
+    };
+    for (const Naming &n : namings) {
+        n.control->setAccessibleName(n.heading->plainText() + u' ' + n.caption->plainText());
+        n.caption->setBuddy(n.control);
+        if (n.value) {
+            n.value->setBuddy(n.control);
+        }
+    }
+    // The tag box has no caption of its own; it is named after the tag it holds.
+    Text3->setAccessibleName(QStringLiteral("BODY"));
 }
 
 void Form1::Form_Load() {

@@ -29,6 +29,7 @@ protected:
 
 private:
     void CreateControls();
+    void NameControlsForAssistiveTools();
     void Form_Load();
     void LoadTextPanel();
 

@@ -42,11 +42,16 @@ void tst_AccessKeyLabel::ampersandMarksAnAccessKey_data() {
                                                 << "A&B";
     QTest::newRow("lone ampersand at the end is not drawn") << "AB&"
                                                             << "AB";
+    QTest::newRow("two doubled ampersands") << "A&&&&B"
+                                            << "A&&B";
 }
 
 void tst_AccessKeyLabel::ampersandMarksAnAccessKey() {
     QFETCH(QString, text);
     QFETCH(QString, drawnLike);
+    AccessKeyLabel label;
+    label.setText(text);
+    QCOMPARE(label.plainText(), drawnLike);
     QCOMPARE(Render(text), Render(drawnLike.replace("&", "&&")));
 }
 

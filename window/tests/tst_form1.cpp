@@ -1,6 +1,7 @@
 #include "window/AccessKeyLabel.h"
 #include "window/Form1.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -83,6 +84,7 @@ private slots:
     void typedCodeGoesUnchangedIntoTheTag_data();
     void typedCodeGoesUnchangedIntoTheTag();
     void backgroundPaintsOnlyTheWindowAndTextColourOnlyTheLabels();
+    void assistiveToolsHearWhatEachControlSets();
 
 private:
     template <typename T> T *Control(const QString &name) const {
@@ -473,6 +475,36 @@ void tst_Form1::backgroundPaintsOnlyTheWindowAndTextColourOnlyTheLabels() {
     }
     QVERIFY(textColourSeen);
     QCOMPARE(caption.pixelColor(0, 0), red);
+}
+
+void tst_Form1::assistiveToolsHearWhatEachControlSets() {
+    const std::pair<const char *, const char *> names[] = {
+        {"Hs1", "BGCOLOR R"},   {"Hs2", "BGCOLOR G"},     {"Hs3", "BGCOLOR B"},
+        {"Hs4", "FONTCOLOR R"}, {"Hs5", "FONTCOLOR G"},   {"Hs6", "FONTCOLOR B"},
+        {"Text1", "BGCOLOR #"}, {"Text2", "FONTCOLOR #"}, {"Text3", "BODY"},
+    };
+    for (const auto &[control, name] : names) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(Control<QWidget>(control));
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), name);
+    }
+
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(Bar("Hs5"));
+    QCOMPARE(bar->role(), QAccessible::ScrollBar);
+    QCOMPARE(bar->valueInterface()->currentValue().toInt(), 255);
+    QCOMPARE(bar->valueInterface()->minimumValue().toInt(), 0);
+    QCOMPARE(bar->valueInterface()->maximumValue().toInt(), 255);
+
+    // The value label reads out the value and says which bar it belongs to.
+    QAccessibleInterface *value = QAccessible::queryAccessibleInterface(Label("Label11"));
+    QCOMPARE(value->role(), QAccessible::StaticText);
+    QCOMPARE(value->text(QAccessible::Name), "255");
+    const auto relations = value->relations(QAccessible::Label);
+    QVERIFY(std::any_of(relations.begin(), relations.end(),
+                        [bar](const auto &r) { return r.first == bar; }));
+
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(Label("Label17"));
+    QCOMPARE(panel->text(QAccessible::Name), Label("Label17")->text());
 }
 
 QTEST_MAIN(tst_Form1)
