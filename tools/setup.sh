@@ -9,9 +9,10 @@ mode=${1:-start}
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TINTARO_BUILD_DIR:-$top/build}
 
-build_packages=(cmake g++ make qt6-base-dev libgtest-dev fonts-ipafont-gothic)
+build_packages=(cmake g++ make python3 qt6-base-dev libgtest-dev fonts-ipafont-gothic)
 run_packages=(qt6-wayland)
-test_packages=(xvfb xauth xdotool imagemagick x11-utils python3 clang-format)
+test_packages=(xvfb xauth xdotool imagemagick x11-utils clang-format
+    dpkg-dev desktop-file-utils appstream file)
 
 case $mode in
 start) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;
