@@ -1,18 +1,36 @@
 #!/usr/bin/env bash
 # Makes the README's screenshot from a real run of the built program under Xvfb.
 #   tools/screenshot.sh BUILD_DIR OUTPUT.png [extra environment, e.g. QT_SCALE_FACTOR=2]
+# XFT_DPI=N among the extras is not passed on but set as the X server's Xft.dpi (needs xrdb), the
+# way a desktop does; XFT_DPI=192 makes the HiDPI screenshot.
 set -euo pipefail
 build=${1:?build directory}
 out=${2:?output png}
 shift 2
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+xft_dpi=
+extra=()
+for arg in "$@"; do
+    case $arg in
+    XFT_DPI=*) xft_dpi=${arg#XFT_DPI=} ;;
+    *) extra+=("$arg") ;;
+    esac
+done
+
+# Big enough for the window at twice its size. -noreset keeps the Xft.dpi that xrdb sets: by
+# default the server forgets it when xrdb, its only client, disconnects.
+exec 3< <(Xvfb -displayfd 1 -noreset -screen 0 2048x1536x24 -nolisten tcp 2>/dev/null)
 read -r display <&3
 xvfb_pid=$!
-trap 'kill "$app_pid" "$xvfb_pid" 2>/dev/null || true' EXIT
+app_pid=
+trap 'kill $app_pid "$xvfb_pid" 2>/dev/null || true' EXIT
 export DISPLAY=:$display
 
-env "$@" "$build/tintaro" &
+if [ -n "$xft_dpi" ]; then
+    echo "Xft.dpi: $xft_dpi" | xrdb -nocpp -merge
+fi
+
+env ${extra[@]+"${extra[@]}"} "$build/tintaro" &
 app_pid=$!
 
 for _ in $(seq 100); do

@@ -12,7 +12,8 @@ build=${TINTARO_BUILD_DIR:-$top/build}
 build_packages=(cmake g++ make python3 qt6-base-dev libgtest-dev fonts-ipafont-gothic)
 run_packages=(qt6-wayland)
 test_packages=(xvfb xauth xdotool imagemagick x11-utils clang-format
-    dpkg-dev desktop-file-utils appstream file)
+    dpkg-dev desktop-file-utils appstream file
+    x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi)
 
 case $mode in
 start) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;

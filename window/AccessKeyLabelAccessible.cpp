@@ -18,9 +18,10 @@ QString AccessKeyLabelAccessible::text(QAccessible::Text t) const {
 QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
 AccessKeyLabelAccessible::relations(QAccessible::Relation match) const {
     auto relations = QAccessibleWidget::relations(match);
-    if (match & QAccessible::Label) {
+    // Each pair says what the other object is to this one: the buddy is labelled by this label.
+    if (match & QAccessible::Labelled) {
         if (QWidget *buddy = label()->buddy()) {
-            relations.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Label});
+            relations.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
         }
     }
     return relations;

@@ -499,7 +499,7 @@ void tst_Form1::assistiveToolsHearWhatEachControlSets() {
     QAccessibleInterface *value = QAccessible::queryAccessibleInterface(Label("Label11"));
     QCOMPARE(value->role(), QAccessible::StaticText);
     QCOMPARE(value->text(QAccessible::Name), "255");
-    const auto relations = value->relations(QAccessible::Label);
+    const auto relations = value->relations(QAccessible::Labelled);
     QVERIFY(std::any_of(relations.begin(), relations.end(),
                         [bar](const auto &r) { return r.first == bar; }));
 
