@@ -61,6 +61,26 @@ QByteArrayView ShownPart(QByteArrayView head) {
     return withinLimit.first(WholeCharactersLength(withinLimit));
 }
 
+// Whether the text already is what the panel shows: every line ended by CR LF, as a file saved on
+// Windows has it. Such text is returned as it is, which spares copying the whole file once more.
+bool HasPanelLineBreaks(QStringView text) {
+    if (text.isEmpty()) {
+        return true;
+    }
+    if (!text.endsWith(u"\r\n")) {
+        return false;
+    }
+    qsizetype lineFeeds = 0;
+    for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = text.indexOf(u'\n', at + 1)) {
+        if (at == 0 || text[at - 1] != u'\r') {
+            return false;
+        }
+        ++lineFeeds;
+    }
+    // Every LF has its own CR before it, so equal counts leave no CR on its own.
+    return text.count(u'\r') == lineFeeds;
+}
+
 } // namespace
 
 QString TextPanelMissingMessage() {
@@ -77,9 +97,14 @@ QString LoadTextPanel(const QString &directory) {
 }
 
 QString PanelTextFromBytes(QByteArrayView bytes) {
-    const QString text = DecodeTextFileBytes(bytes);
+    QString text = DecodeTextFileBytes(bytes);
+    if (HasPanelLineBreaks(text)) {
+        return text;
+    }
     const QStringView view(text);
     QString panel;
+    // Each break grows by at most one character, and the last line may gain one.
+    panel.reserve(view.size() + view.count(u'\r') + view.count(u'\n') + 2);
     qsizetype lineStart = 0;
     for (qsizetype i = 0; i < view.size(); ++i) {
         const QChar c = view[i];

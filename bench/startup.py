@@ -1,0 +1,240 @@
+#!/usr/bin/python3
+"""Tintaro's start-up against an empty Qt window of the same size, in a private Xvfb.
+
+    bench/startup.py BUILD_DIR [--rounds N] [--settle-ms MS] [--raw] [--check]
+
+BUILD_DIR is a build configured with -DTINTARO_BENCHMARKS=ON (Release for figures worth quoting).
+Each round starts, in an order that rotates from round to round:
+  - bench/tintaro_empty_window, the yardstick;
+  - the same with one QLabel, to tell what drawing any text at all costs (for information: the
+    targets are set against the empty window);
+  - tintaro copied alone into a scratch directory, so its panel finds no text.txt;
+  - tintaro copied beside a text.txt of exactly 1 MiB, the most the panel reads.
+bench/tintaro_startup_probe times each one from exec to its window's MapNotify and to the first
+grab that shows the settled frame, and reads VmRSS once the frame has settled. The medians are
+reported with their ratios to the empty window's medians from the same rounds.
+With --check the exit status is 1 when Tintaro misses a target (start-up at most 1.3 times the
+empty window's, memory at most 1.25 times).
+"""
+
+import argparse
+import contextlib
+import ctypes
+import os
+import platform
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+
+START_UP_TARGET = 1.30
+MEMORY_TARGET = 1.25
+PANEL_LIMIT = 1024 * 1024
+SCREEN = "1024x768x24"
+
+_libc = ctypes.CDLL(None, use_errno=True)
+PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent():
+    # A benchmark that is interrupted must not leave its X server behind.
+    _libc.prctl(PR_SET_PDEATHSIG, int(signal.SIGTERM))
+
+
+def start_xvfb(stack, scratch):
+    read_fd, write_fd = os.pipe()
+    log = open(os.path.join(scratch, "xvfb.log"), "wb")
+    stack.callback(log.close)
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+        pass_fds=(write_fd,), stdout=log, stderr=log, preexec_fn=_die_with_parent)
+    os.close(write_fd)
+
+    def stop():
+        xvfb.terminate()
+        try:
+            xvfb.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            xvfb.kill()
+            xvfb.wait()
+    stack.callback(stop)
+
+    with os.fdopen(read_fd, "rb") as pipe:
+        ready, _, _ = select.select([pipe], [], [], 20)
+        number = pipe.readline().strip() if ready else b""
+    if not number:
+        with open(log.name, "rb") as output:
+            sys.exit("Xvfb did not start: " + output.read().decode(errors="replace")[-2000:])
+    return ":" + number.decode()
+
+
+def start_session_bus(stack, scratch):
+    """A private session bus, as a desktop has one: without it every Qt program would autolaunch
+    its own through dbus-launch, which costs both programs time and outlives the benchmark."""
+    daemon = shutil.which("dbus-daemon")
+    if daemon is None:
+        return "disabled:"
+    read_fd, write_fd = os.pipe()
+    bus = subprocess.Popen(
+        [daemon, "--session", "--nofork", "--nosyslog", f"--print-address={write_fd}"],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        cwd=scratch, preexec_fn=_die_with_parent)
+    os.close(write_fd)
+
+    def stop():
+        bus.terminate()
+        bus.wait()
+    stack.callback(stop)
+
+    with os.fdopen(read_fd, "rb") as pipe:
+        ready, _, _ = select.select([pipe], [], [], 20)
+        address = pipe.readline().strip() if ready else b""
+    if not address:
+        sys.exit("dbus-daemon did not start")
+    return address.decode()
+
+
+def sample_text():
+    """Exactly PANEL_LIMIT bytes of UTF-8 lines, mixed Japanese and Latin, each ended by CR LF as
+    a Windows editor saves them; the last line is padded to make up the size."""
+    line = "Tintaro 日本語のテキスト、ｶﾀｶﾅ and some Latin text 0123456789\r\n".encode()
+    count = (PANEL_LIMIT - 2) // len(line)
+    return line * count + b"x" * (PANEL_LIMIT - 2 - count * len(line)) + b"\r\n"
+
+
+def clean_env(display, bus, runtime_dir):
+    env = dict(os.environ, DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus, QT_QPA_PLATFORM="xcb",
+               XDG_RUNTIME_DIR=runtime_dir)
+    # A session's scaling, style or theme would make the two programs do different work.
+    for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                 "QT_ENABLE_HIGHDPI_SCALING", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME",
+                 "QT_LOGGING_RULES", "QT_DEBUG_PLUGINS", "WAYLAND_DISPLAY", "XAUTHORITY"):
+        env.pop(name, None)
+    return env
+
+
+def probe(tool, title, command, env, settle_ms):
+    result = subprocess.run(
+        [tool, "--title", title, "--settle-ms", str(settle_ms), "--", *command],
+        env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=120)
+    if result.returncode != 0:
+        sys.exit(f"{' '.join(command)}: {result.stderr.strip()}")
+    return {key: float(value) for key, value in
+            (pair.split("=", 1) for pair in result.stdout.split())}
+
+
+def machine():
+    model = "unknown CPU"
+    with contextlib.suppress(OSError), open("/proc/cpuinfo") as info:
+        for line in info:
+            if line.startswith("model name"):
+                model = line.split(":", 1)[1].strip()
+                break
+    return f"{os.cpu_count()} CPUs ({model}), {platform.system()} {platform.release()}"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build_dir")
+    parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--settle-ms", type=int, default=500,
+                        help="how long a frame must stay unchanged to count as complete")
+    parser.add_argument("--raw", action="store_true", help="also print every sample")
+    parser.add_argument("--check", action="store_true",
+                        help="exit 1 when Tintaro misses a target")
+    args = parser.parse_args()
+
+    build = os.path.abspath(args.build_dir)
+    tintaro = os.path.join(build, "tintaro")
+    empty = os.path.join(build, "bench", "tintaro_empty_window")
+    tool = os.path.join(build, "bench", "tintaro_startup_probe")
+    for path in (tintaro, empty, tool):
+        if not os.access(path, os.X_OK):
+            sys.exit(f"{path} is missing: build with -DTINTARO_BENCHMARKS=ON")
+    if shutil.which("Xvfb") is None:
+        sys.exit("Xvfb is not installed (Debian package xvfb)")
+
+    with contextlib.ExitStack() as stack:
+        scratch = tempfile.mkdtemp(prefix="tintaro-startup-")
+        stack.callback(shutil.rmtree, scratch, ignore_errors=True)
+        runtime_dir = os.path.join(scratch, "runtime")
+        os.mkdir(runtime_dir, 0o700)
+        programs = {}
+        for name, text in (("no text.txt", None), ("1 MiB text.txt", sample_text())):
+            directory = os.path.join(scratch, "with-text" if text else "alone")
+            os.mkdir(directory)
+            shutil.copy2(tintaro, directory)
+            if text:
+                with open(os.path.join(directory, "text.txt"), "wb") as file:
+                    file.write(text)
+            programs[f"tintaro, {name}"] = ("Tintaro", [os.path.join(directory, "tintaro")])
+        programs = {"empty window": ("Empty", [empty]),
+                    "one-label window": ("Label", [empty, "--label"]), **programs}
+        env = clean_env(start_xvfb(stack, scratch), start_session_bus(stack, scratch),
+                        runtime_dir)
+
+        names = list(programs)
+        # One unmeasured start of each fills the page cache and fontconfig's cache.
+        for name in names:
+            probe(tool, *programs[name], env, args.settle_ms)
+        samples = {name: [] for name in names}
+        for round_number in range(args.rounds):
+            shift = round_number % len(names)
+            for name in names[shift:] + names[:shift]:
+                samples[name].append(probe(tool, *programs[name], env, args.settle_ms))
+
+    met = report(samples, args)
+    return 0 if met or not args.check else 1
+
+
+FIGURES = (("map_ms", "mapped", "ms", 1, START_UP_TARGET),
+           ("frame_ms", "first frame", "ms", 1, START_UP_TARGET),
+           ("rss_kib", "VmRSS", "MiB", 1024, MEMORY_TARGET))
+BASELINE = "empty window"
+TEXT_BASELINE = "one-label window"
+
+
+def report(samples, args):
+    """Prints the table; tells whether Tintaro met every target."""
+    def median(name, key):
+        return statistics.median(sample[key] for sample in samples[name])
+
+    def ratio(name, key, baseline):
+        return median(name, key) / median(baseline, key)
+
+    print(f"Start-up, medians of {args.rounds} interleaved rounds on {machine()}")
+    print(f"(frame settled for {args.settle_ms} ms; in brackets the ratio to the empty window)")
+    print(f"{'':24}" + "".join(f"{title:>20}" for _, title, _, _, _ in FIGURES)
+          + f"{'VmRSS anon + file':>22}")
+    met = True
+    for name in samples:
+        cells = []
+        for key, _, unit, scale, target in FIGURES:
+            cell = f"{median(name, key) / scale:.1f} {unit}"
+            if name != BASELINE:
+                cell += f" ({ratio(name, key, BASELINE):.2f}x)"
+                if name.startswith("tintaro"):
+                    met &= ratio(name, key, BASELINE) <= target
+            cells.append(f"{cell:>20}")
+        split = (f"{median(name, 'rss_anon_kib') / 1024:.1f} + "
+                 f"{median(name, 'rss_file_kib') / 1024:.1f} MiB")
+        print(f"{name:24}" + "".join(cells) + f"{split:>22}")
+    print(f"targets: start-up at most {START_UP_TARGET:.2f}x, memory at most "
+          f"{MEMORY_TARGET:.2f}x the empty window's -> {'met' if met else 'MISSED'}")
+    print(f"against the {TEXT_BASELINE} (what text itself costs taken out):")
+    for name in samples:
+        if name.startswith("tintaro"):
+            print(f"  {name:22}" + "".join(
+                f"{f'{ratio(name, key, TEXT_BASELINE):.2f}x':>20}" for key, *_ in FIGURES))
+    if args.raw:
+        for name, rows in samples.items():
+            for row in rows:
+                print(name, " ".join(f"{k}={v:g}" for k, v in row.items()))
+    return met
+
+
+if __name__ == "__main__":
+    sys.exit(main())
