@@ -1,6 +1,9 @@
 #include "window/ChannelScrollBar.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 
 namespace tintaro {
 
@@ -36,6 +39,22 @@ void ChannelScrollBar::keyPressEvent(QKeyEvent *event) {
     }
     triggerAction(action);
     event->accept();
+}
+
+void ChannelScrollBar::paintEvent(QPaintEvent *event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    QStyleOptionSlider bar;
+    initStyleOption(&bar);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = style()
+                     ->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this)
+                     .adjusted(2, 2, -2, -2);
+    focus.backgroundColor = palette().color(QPalette::Button);
+    QStylePainter(this).drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 } // namespace tintaro

@@ -75,6 +75,7 @@ private slots:
     void createsTheControlsInDesignOrderAndPlace();
     void isAFixedCentredWindowWithoutMinimiseOrMaximise();
     void focusWalksTheBarsThenTheBoxesAndWraps();
+    void focusedBarShowsItHasTheFocus();
 
     void completedChangeUpdatesItsGroup_data();
     void completedChangeUpdatesItsGroup();
@@ -238,6 +239,17 @@ void tst_Form1::focusWalksTheBarsThenTheBoxesAndWraps() {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget()->objectName(), "Text3");
+}
+
+void tst_Form1::focusedBarShowsItHasTheFocus() {
+    form->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), Bar("Hs1"));
+    QScrollBar *bar = Bar("Hs2");
+    const QImage unfocused = bar->grab().toImage();
+    // Styles show focus once the keyboard is in use, as here.
+    QTest::keyClick(Bar("Hs1"), Qt::Key_Tab);
+    QTRY_VERIFY(bar->hasFocus());
+    QVERIFY(bar->grab().toImage() != unfocused);
 }
 
 void tst_Form1::completedChangeUpdatesItsGroup_data() {
