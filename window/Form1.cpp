@@ -203,8 +203,9 @@ void Form1::CreateControls() {
         label->setTextColor(white);
         const bool isTextPanel = d.control == &Form1::Label17;
         label->setWordWrap(isTextPanel);
-        label->setAutoSize(!isTextPanel);
+        // Text first, so that the label fits itself to it once.
         label->setText(QString::fromUtf8(d.text));
+        label->setAutoSize(!isTextPanel);
         this->*d.control = label;
     }
 
