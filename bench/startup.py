@@ -44,6 +44,13 @@ def _die_with_parent():
     _libc.prctl(PR_SET_PDEATHSIG, int(signal.SIGTERM))
 
 
+def read_first_line(read_fd, seconds=20):
+    """The first line a starting server writes to its ready pipe, or b"" if none comes in time."""
+    with os.fdopen(read_fd, "rb") as pipe:
+        ready, _, _ = select.select([pipe], [], [], seconds)
+        return pipe.readline().strip() if ready else b""
+
+
 def start_xvfb(stack, scratch):
     read_fd, write_fd = os.pipe()
     log = open(os.path.join(scratch, "xvfb.log"), "wb")
@@ -62,9 +69,7 @@ def start_xvfb(stack, scratch):
             xvfb.wait()
     stack.callback(stop)
 
-    with os.fdopen(read_fd, "rb") as pipe:
-        ready, _, _ = select.select([pipe], [], [], 20)
-        number = pipe.readline().strip() if ready else b""
+    number = read_first_line(read_fd)
     if not number:
         with open(log.name, "rb") as output:
             sys.exit("Xvfb did not start: " + output.read().decode(errors="replace")[-2000:])
@@ -89,9 +94,7 @@ def start_session_bus(stack, scratch):
         bus.wait()
     stack.callback(stop)
 
-    with os.fdopen(read_fd, "rb") as pipe:
-        ready, _, _ = select.select([pipe], [], [], 20)
-        address = pipe.readline().strip() if ready else b""
+    address = read_first_line(read_fd)
     if not address:
         sys.exit("dbus-daemon did not start")
     return address.decode()
