@@ -2,9 +2,11 @@
 # the expected files land there: a stray header, library or misplaced icon fails as surely as a
 # missing one.
 #   cmake -DBUILD_DIR=... -DSTAGE=... -DPREFIX=/usr -DBINDIR=bin -DDATAROOTDIR=share
-#         -DAPP_ID=... -DICON_SIZES=32,48 -DVERSION=1.0.0 -P check-install.cmake
+#         -DMANDIR=share/man -DAPP_ID=... -DICON_SIZES=32,48 -DVERSION=1.0.0
+#         -DCHANGELOG=.../changelog.Debian.in -P check-install.cmake
 
-foreach(var IN ITEMS BUILD_DIR STAGE PREFIX BINDIR DATAROOTDIR APP_ID ICON_SIZES VERSION)
+foreach(var IN ITEMS BUILD_DIR STAGE PREFIX BINDIR DATAROOTDIR MANDIR APP_ID ICON_SIZES VERSION
+                     CHANGELOG)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} is not set")
     endif()
@@ -31,7 +33,9 @@ set(expected
     ${prefix}/${BINDIR}/tintaro
     ${share}/applications/${APP_ID}.desktop
     ${share}/metainfo/${APP_ID}.metainfo.xml
-    ${share}/doc/tintaro/copyright)
+    ${share}/doc/tintaro/copyright
+    ${share}/doc/tintaro/changelog.gz
+    ${prefix}/${MANDIR}/man1/tintaro.1.gz)
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected ${share}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -83,6 +87,11 @@ file(READ ${root}/${share}/metainfo/${APP_ID}.metainfo.xml metainfo)
 string(REGEX MATCH "<release version=\"([^\"]*)\"" _ "${metainfo}")
 if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
     message(FATAL_ERROR "the metainfo's newest release is '${CMAKE_MATCH_1}', not ${VERSION}")
+endif()
+
+file(STRINGS ${CHANGELOG} newest LIMIT_COUNT 1)
+if(NOT newest MATCHES "^tintaro \\(${VERSION}\\) ")
+    message(FATAL_ERROR "the Debian changelog's newest entry is '${newest}', not ${VERSION}")
 endif()
 
 message(STATUS "installed as expected under ${root}")

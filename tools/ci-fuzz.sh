@@ -1,20 +1,18 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets in fuzz/ with clang-14 and runs each for a bounded time, starting
-# from its seeds in fuzz/corpus/<target>/. Fails on a crash, a leak, a timeout, undefined
-# behaviour or a broken rule (the targets abort on those).
+# Builds the libFuzzer targets in fuzz/ with the "fuzz" preset (clang-14, in build-fuzz) and runs
+# each for a bounded time, starting from its seeds in fuzz/corpus/<target>/. Fails on a crash, a
+# leak, a timeout, undefined behaviour or a broken rule (the targets abort on those).
 #   tools/ci-fuzz.sh [SECONDS_PER_TARGET]      (default 30)
-# The build goes to build-fuzz beside the sources, or to TINTARO_FUZZ_BUILD_DIR. Inputs that fail
-# are kept in <build>/fuzz-artifacts/<target>/; rerun one with <build>/fuzz/<target> FILE.
+# Inputs that fail are kept in build-fuzz/fuzz-artifacts/<target>/; rerun one with
+# build-fuzz/fuzz/<target> FILE.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-30}
-build=${TINTARO_FUZZ_BUILD_DIR:-$top/build-fuzz}
-jobs=$(nproc 2>/dev/null || echo 2)
+build=$top/build-fuzz
 targets=(fuzz_textpanel fuzz_textpanel_limit fuzz_bodytag)
 
-CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTINTARO_FUZZ=ON -DBUILD_TESTING=OFF -DTINTARO_WARNINGS_AS_ERRORS=ON
-cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}
+(cd "$top" && cmake --workflow --preset fuzz)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tintaro-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds the .deb and the portable tarball from a built tree and starts each the way a user would:
-# the .deb installed through apt-get, the tarball unpacked into a scratch folder. Each must open
-# its "Tintaro" window in an X server of its own. The package is removed again afterwards, with
-# anything apt-get pulled in for it, so the machine is left as it was.
-#   tools/ci-package-check.sh BUILD_DIR     (BUILD_DIR already built, e.g. by tools/setup.sh test)
+# Builds the "release" preset (in build-release), packs the .deb and the portable tarball from it
+# and starts each the way a user would: the .deb installed through apt-get, the tarball unpacked
+# into a scratch folder. Each must open its "Tintaro" window in an X server of its own. lintian,
+# when installed, must find nothing to say about the .deb beyond notes. The package is removed
+# again afterwards, with anything apt-get pulled in for it, so the machine is left as it was.
+#   tools/ci-package-check.sh
 set -euo pipefail
 export LC_ALL=C
 
-build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$top/build-release
 app_id=io.github.tintaro.Tintaro
 
 fail() {
@@ -113,8 +115,12 @@ check_window() {
     stop_window
 }
 
+echo "== Building the release preset"
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}
+(cd "$top" && cmake --preset release && cmake --build --preset release)
+
 echo "== Packing in $build"
-(cd "$build" && cpack -G "DEB;TGZ" -B "$work/packages")
+(cd "$build" && cpack -B "$work/packages")
 chmod 755 "$work/packages"
 debs=("$work"/packages/*.deb)
 tarballs=("$work"/packages/*.tar.gz)
@@ -128,8 +134,26 @@ deb=${debs[0]}
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] ||
     fail "the .deb's Depends lacks the Qt and C libraries: '$depends'"
-[[ $(dpkg-deb -f "$deb" Recommends) == *fonts-ipafont-gothic* ]] ||
-    fail "the .deb does not recommend fonts-ipafont-gothic"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ $recommends == *fonts-ipafont-gothic* && $recommends == *qt6-wayland* ]] ||
+    fail "the .deb does not recommend fonts-ipafont-gothic and qt6-wayland: '$recommends'"
+
+# Errors and warnings fail; so do the hardening notes, which say that a flag of Debian's usual
+# hardening did not reach the binary. Not hardening-no-fortify-functions: fortified variants are
+# only called where the compiler sees a buffer's size, and every buffer here is Qt's, so lintian
+# reports it for a binary built with _FORTIFY_SOURCE=2 all the same.
+if command -v lintian >/dev/null; then
+    echo "== lintian $(basename "$deb")"
+    lintian_status=0
+    lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 ||
+        lintian_status=$?
+    cat "$work/lintian.log"
+    [ "$lintian_status" -eq 0 ] || fail "lintian found errors or warnings"
+    ! grep ' hardening-' "$work/lintian.log" | grep -qv ' hardening-no-fortify-functions ' ||
+        fail "lintian found hardening missing"
+else
+    echo "lintian not installed: the .deb is not checked by it"
+fi
 
 echo "== Installing $(basename "$deb")"
 installed_packages >"$work/packages-before"

@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
 # One-step set-up for a Debian 12 machine: installs what is missing, builds, then either starts
 # Tintaro or runs the whole test suite.
-#   tools/setup.sh start   build and start the program
-#   tools/setup.sh test    build with warnings as errors and run every test through ctest
+#   tools/setup.sh start   build the release preset (build-release) and start the program
+#   tools/setup.sh test    the default workflow preset: build (in build) and run every test
 set -euo pipefail
 
 mode=${1:-start}
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${TINTARO_BUILD_DIR:-$top/build}
 
-build_packages=(cmake g++ make python3 qt6-base-dev libgtest-dev fonts-ipafont-gothic)
+build_packages=(cmake g++ make python3 qt6-base-dev dpkg-dev fonts-ipafont-gothic)
 run_packages=(qt6-wayland)
-test_packages=(xvfb xauth xdotool imagemagick x11-utils clang-format
-    dpkg-dev desktop-file-utils appstream file
+test_packages=(libgtest-dev xvfb xauth xdotool imagemagick x11-utils clang-format
+    desktop-file-utils appstream file lintian
     x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi
     clang-14 libclang-rt-14-dev)
 
@@ -39,17 +38,18 @@ if [ ${#missing[@]} -gt 0 ]; then
         "${missing[@]}"
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
+# The presets in CMakePresets.json hold every build option; this only picks one.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$CMAKE_BUILD_PARALLEL_LEVEL}
+cd "$top"
 if [ "$mode" = test ]; then
-    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTARO_WARNINGS_AS_ERRORS=ON
-    cmake --build "$build" -j "$jobs"
-    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    cmake --workflow --preset default
 else
-    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release
-    cmake --build "$build" -j "$jobs" --target tintaro
+    cmake --preset release
+    cmake --build --preset release --target tintaro
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-        echo "Built $build/tintaro; start it from a graphical session (no DISPLAY or WAYLAND_DISPLAY here)." >&2
+        echo "Built build-release/tintaro; start it from a graphical session (no DISPLAY or WAYLAND_DISPLAY here)." >&2
         exit 1
     fi
-    exec "$build/tintaro"
+    exec build-release/tintaro
 fi

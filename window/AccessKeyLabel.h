@@ -28,13 +28,11 @@ public:
     QWidget *buddy() const { return buddy_; }
     void setBuddy(QWidget *buddy) { buddy_ = buddy; }
 
-    Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
 
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on);
 
-    bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
 
     QColor textColor() const;

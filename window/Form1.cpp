@@ -91,7 +91,7 @@ Form1::Form1(QWidget *parent)
     // The whole client area is painted in paintEvent; the controls keep their own palettes.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    CreateControls();
+    createControls();
     Form_Load();
 
     if (const QScreen *s = screen()) {
@@ -103,7 +103,7 @@ void Form1::paintEvent(QPaintEvent *) {
     QPainter(this).fillRect(rect(), backColor_);
 }
 
-void Form1::CreateControls() {
+void Form1::createControls() {
     struct TextBoxDesign {
         QLineEdit *Form1::*control;
         const char *name;
@@ -209,7 +209,7 @@ void Form1::CreateControls() {
         this->*d.control = label;
     }
 
-    NameControlsForAssistiveTools();
+    nameControlsForAssistiveTools();
 
     connect(Hs1, &QScrollBar::valueChanged, this, &Form1::Hs1_Change);
     connect(Hs2, &QScrollBar::valueChanged, this, &Form1::Hs2_Change);
@@ -227,7 +227,7 @@ void Form1::CreateControls() {
 
 // A screen reader should say which channel a bar sets, so each control is named after the
 // heading and caption that a sighted user reads beside it ("BGCOLOR R", "FONTCOLOR #").
-void Form1::NameControlsForAssistiveTools() {
+void Form1::nameControlsForAssistiveTools() {
     struct Naming {
         QWidget *control;
         const AccessKeyLabel *heading;
@@ -265,45 +265,45 @@ void Form1::LoadTextPanel() {
     Label17->setText(tintaro::LoadTextPanel(QCoreApplication::applicationDirPath()));
 }
 
-void Form1::TakeChannel(const QScrollBar *bar, AccessKeyLabel *valueLabel, std::int16_t &channel) {
+void Form1::takeChannel(const QScrollBar *bar, AccessKeyLabel *valueLabel, std::int16_t &channel) {
     valueLabel->setText(QString::number(bar->value()));
     channel = static_cast<std::int16_t>(bar->value());
 }
 
 void Form1::Hs1_Change() {
-    TakeChannel(Hs1, Label1, colors_.BgRed);
+    takeChannel(Hs1, Label1, colors_.BgRed);
     ApplyBgColor();
 }
 
 void Form1::Hs2_Change() {
-    TakeChannel(Hs2, Label2, colors_.BgGreen);
+    takeChannel(Hs2, Label2, colors_.BgGreen);
     ApplyBgColor();
 }
 
 void Form1::Hs3_Change() {
-    TakeChannel(Hs3, Label3, colors_.BgBlue);
+    takeChannel(Hs3, Label3, colors_.BgBlue);
     ApplyBgColor();
 }
 
 void Form1::Hs4_Change() {
-    TakeChannel(Hs4, Label10, colors_.FontRed);
+    takeChannel(Hs4, Label10, colors_.FontRed);
     ApplyFontColor();
 }
 
 void Form1::Hs5_Change() {
-    TakeChannel(Hs5, Label11, colors_.FontGreen);
+    takeChannel(Hs5, Label11, colors_.FontGreen);
     ApplyFontColor();
 }
 
 void Form1::Hs6_Change() {
-    TakeChannel(Hs6, Label12, colors_.FontBlue);
+    takeChannel(Hs6, Label12, colors_.FontBlue);
     ApplyFontColor();
 }
 
 void Form1::ApplyBgColor() {
     setBackColor(FromPacked(PackRgb(colors_.BgRed, colors_.BgGreen, colors_.BgBlue)));
     Text1->setText(ToQString(FormatColorCode(colors_.BgRed, colors_.BgGreen, colors_.BgBlue)));
-    UpdateBodyTag();
+    updateBodyTag();
 }
 
 void Form1::ApplyFontColor() {
@@ -315,11 +315,11 @@ void Form1::ApplyFontColor() {
     }
     Text2->setText(
         ToQString(FormatColorCode(colors_.FontRed, colors_.FontGreen, colors_.FontBlue)));
-    UpdateBodyTag();
+    updateBodyTag();
 }
 
 // Both codes are read back from their boxes, so a code the user typed by hand goes into the tag.
-void Form1::UpdateBodyTag() {
+void Form1::updateBodyTag() {
     Text3->setText(
         ToQString(BuildBodyTag(Text1->text().toStdU16String(), Text2->text().toStdU16String())));
 }

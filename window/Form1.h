@@ -28,8 +28,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void CreateControls();
-    void NameControlsForAssistiveTools();
+    void createControls();
+    void nameControlsForAssistiveTools();
     void Form_Load();
     void LoadTextPanel();
 
@@ -43,8 +43,8 @@ private:
     void ApplyBgColor();
     void ApplyFontColor();
 
-    void TakeChannel(const QScrollBar *bar, AccessKeyLabel *valueLabel, std::int16_t &channel);
-    void UpdateBodyTag();
+    void takeChannel(const QScrollBar *bar, AccessKeyLabel *valueLabel, std::int16_t &channel);
+    void updateBodyTag();
     void setBackColor(const QColor &color);
 
     ColorState colors_;

@@ -1,7 +1,6 @@
 #include "model/ColorCodes.h"
 
 #include <gtest/gtest.h>
-#include <utility>
 
 namespace tintaro {
 namespace {
@@ -37,17 +36,17 @@ TEST(PackRgb, PutsRedLowThenGreenThenBlue) {
 }
 
 TEST(BuildBodyTag, ConcatenatesTheCodesUnchanged) {
-    const std::pair<std::u16string, std::u16string> inputs[] = {
-        {u"000000", u"FFFFFF"}, {u"000000", u"abc"}, {u"010000", u""}, {u"", u""},
-        {u"赤い色", u"\"> <x"},
+    const struct {
+        const char16_t *bgCode, *fontCode, *tag;
+    } cases[] = {
+        {u"000000", u"FFFFFF", u"<BODY BGCOLOR=#000000 TEXT=#FFFFFF>"},
+        {u"000000", u"abc", u"<BODY BGCOLOR=#000000 TEXT=#abc>"},
+        {u"010000", u"", u"<BODY BGCOLOR=#010000 TEXT=#>"},
+        {u"", u"", u"<BODY BGCOLOR=# TEXT=#>"},
+        {u"赤い色", u"\"> <x", u"<BODY BGCOLOR=#赤い色 TEXT=#\"> <x>"},
     };
-    const char16_t *expected[] = {
-        u"<BODY BGCOLOR=#000000 TEXT=#FFFFFF>", u"<BODY BGCOLOR=#000000 TEXT=#abc>",
-        u"<BODY BGCOLOR=#010000 TEXT=#>",       u"<BODY BGCOLOR=# TEXT=#>",
-        u"<BODY BGCOLOR=#赤い色 TEXT=#\"> <x>",
-    };
-    for (std::size_t i = 0; i < std::size(inputs); ++i) {
-        EXPECT_EQ(BuildBodyTag(inputs[i].first, inputs[i].second), expected[i]) << i;
+    for (const auto &c : cases) {
+        EXPECT_EQ(BuildBodyTag(c.bgCode, c.fontCode), c.tag);
     }
     EXPECT_EQ(BuildBodyTag(u"000000", u"FFFFFF").size(), 35u);
 }

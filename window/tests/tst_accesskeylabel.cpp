@@ -70,10 +70,13 @@ void tst_AccessKeyLabel::ampersandUnderlinesTheNextCharacter() {
             }
         }
     }
-    AccessKeyLabel probe;
-    QVERIFY(firstDifferentRow >= probe.fontMetrics().ascent() - 1);
-    QCOMPARE(probe.fontMetrics().size(Qt::TextShowMnemonic, "&R"),
-             probe.fontMetrics().size(Qt::TextShowMnemonic, "R"));
+    AccessKeyLabel label;
+    QVERIFY(firstDifferentRow >= label.fontMetrics().ascent() - 1);
+    // Nor does it widen the label that sizes itself to its text.
+    label.setText("&R");
+    const QSize markedSize = label.sizeHint();
+    label.setText("R");
+    QCOMPARE(markedSize, label.sizeHint());
 }
 
 void tst_AccessKeyLabel::sizesItselfKeepingTheEdgeItIsAlignedTo_data() {
@@ -107,10 +110,12 @@ void tst_AccessKeyLabel::sizesItselfKeepingTheEdgeItIsAlignedTo() {
 }
 
 void tst_AccessKeyLabel::crLfBreaksTheLine() {
-    AccessKeyLabel label;
-    label.setText("abc\r\ndef\r\n");
-    QCOMPARE(label.text(), "abc\r\ndef\r\n");
-    QCOMPARE(label.sizeHint(), label.fontMetrics().size(0, "abc\ndef\n"));
+    AccessKeyLabel crLf;
+    crLf.setText("abc\r\ndef\r\n");
+    AccessKeyLabel lf;
+    lf.setText("abc\ndef\n");
+    QCOMPARE(crLf.text(), "abc\r\ndef\r\n");
+    QCOMPARE(crLf.sizeHint(), lf.sizeHint());
     QCOMPARE(Render("abc\r\ndef", QSize(80, 40)), Render("abc\ndef", QSize(80, 40)));
 }
 

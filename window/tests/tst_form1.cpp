@@ -1,3 +1,4 @@
+#include "textpanel/TextPanel.h"
 #include "window/AccessKeyLabel.h"
 #include "window/Form1.h"
 
@@ -88,19 +89,21 @@ private slots:
     void assistiveToolsHearWhatEachControlSets();
 
 private:
-    template <typename T> T *Control(const QString &name) const {
+    template <typename T> T *findControl(const QString &name) const {
         auto *w = form->findChild<T *>(name);
         if (!w) {
             qFatal("no control %s", qPrintable(name));
         }
         return w;
     }
-    QScrollBar *Bar(const QString &name) const { return Control<QScrollBar>(name); }
-    QLineEdit *Box(const QString &name) const { return Control<QLineEdit>(name); }
-    AccessKeyLabel *Label(const QString &name) const { return Control<AccessKeyLabel>(name); }
-    void ExpectLabelColours(const QColor &color) const {
+    QScrollBar *findBar(const QString &name) const { return findControl<QScrollBar>(name); }
+    QLineEdit *findBox(const QString &name) const { return findControl<QLineEdit>(name); }
+    AccessKeyLabel *findLabel(const QString &name) const {
+        return findControl<AccessKeyLabel>(name);
+    }
+    void expectLabelColours(const QColor &color) const {
         for (const QString &name : AllLabels) {
-            QCOMPARE(Label(name)->textColor(), color);
+            QCOMPARE(findLabel(name)->textColor(), color);
         }
     }
 
@@ -120,37 +123,35 @@ void tst_Form1::cleanup() {
 
 void tst_Form1::startsBlackWithWhiteTextAndMatchingCodes() {
     QCOMPARE(form->backColor(), QColor(0, 0, 0));
-    ExpectLabelColours(QColor(255, 255, 255));
+    expectLabelColours(QColor(255, 255, 255));
     for (const char *name : {"Hs1", "Hs2", "Hs3"}) {
-        QCOMPARE(Bar(name)->value(), 0);
+        QCOMPARE(findBar(name)->value(), 0);
     }
     for (const char *name : {"Hs4", "Hs5", "Hs6"}) {
-        QCOMPARE(Bar(name)->value(), 255);
+        QCOMPARE(findBar(name)->value(), 255);
     }
     for (const char *name : {"Label1", "Label2", "Label3"}) {
-        QCOMPARE(Label(name)->text(), "0");
+        QCOMPARE(findLabel(name)->text(), "0");
     }
     for (const char *name : {"Label10", "Label11", "Label12"}) {
-        QCOMPARE(Label(name)->text(), "255");
+        QCOMPARE(findLabel(name)->text(), "255");
     }
-    QCOMPARE(Box("Text1")->text(), "000000");
-    QCOMPARE(Box("Text2")->text(), "FFFFFF");
-    QCOMPARE(Box("Text3")->text(), "<BODY BGCOLOR=#000000 TEXT=#FFFFFF>");
+    QCOMPARE(findBox("Text1")->text(), "000000");
+    QCOMPARE(findBox("Text2")->text(), "FFFFFF");
+    QCOMPARE(findBox("Text3")->text(), "<BODY BGCOLOR=#000000 TEXT=#FFFFFF>");
     // No text.txt stands beside the test program, so the panel says so.
-    QCOMPARE(Label("Label17")->text(),
-             QStringLiteral("text.txtが存在しません。\r\n"
-                            "新たに作成し、その中に任意の文字を打てば、この欄に表示されます。"));
-    QCOMPARE(Label("Label13")->text(), "BGCOLOR");
-    QCOMPARE(Label("Label14")->text(), "FONTCOLOR");
-    QCOMPARE(Label("Label15")->text(), "#");
-    QCOMPARE(Label("Label16")->text(), "#");
+    QCOMPARE(findLabel("Label17")->text(), tintaro::TextPanelMissingMessage());
+    QCOMPARE(findLabel("Label13")->text(), "BGCOLOR");
+    QCOMPARE(findLabel("Label14")->text(), "FONTCOLOR");
+    QCOMPARE(findLabel("Label15")->text(), "#");
+    QCOMPARE(findLabel("Label16")->text(), "#");
     for (const auto &[name, caption] : {std::pair{"Label4", "R"},
                                         {"Label5", "G"},
                                         {"Label6", "B"},
                                         {"Label9", "R"},
                                         {"Label8", "G"},
                                         {"Label7", "B"}}) {
-        QCOMPARE(Label(name)->text(), caption);
+        QCOMPARE(findLabel(name)->text(), caption);
     }
 }
 
@@ -170,15 +171,15 @@ void tst_Form1::createsTheControlsInDesignOrderAndPlace() {
     QCOMPARE(created, designOrder);
 
     // Boxes and bars keep their design rectangles exactly (twips / 15).
-    QCOMPARE(Box("Text3")->geometry(), QRect(16, 8, 297, 19));
-    QCOMPARE(Box("Text2")->geometry(), QRect(256, 200, 57, 18));
-    QCOMPARE(Box("Text1")->geometry(), QRect(256, 104, 57, 18));
-    QCOMPARE(Box("Text1")->maxLength(), 6);
-    QCOMPARE(Box("Text2")->maxLength(), 6);
+    QCOMPARE(findBox("Text3")->geometry(), QRect(16, 8, 297, 19));
+    QCOMPARE(findBox("Text2")->geometry(), QRect(256, 200, 57, 18));
+    QCOMPARE(findBox("Text1")->geometry(), QRect(256, 104, 57, 18));
+    QCOMPARE(findBox("Text1")->maxLength(), 6);
+    QCOMPARE(findBox("Text2")->maxLength(), 6);
     const std::pair<const char *, int> bars[] = {{"Hs1", 56},  {"Hs2", 80},  {"Hs3", 104},
                                                  {"Hs4", 152}, {"Hs5", 176}, {"Hs6", 200}};
     for (const auto &[name, top] : bars) {
-        const QScrollBar *bar = Bar(name);
+        const QScrollBar *bar = findBar(name);
         QCOMPARE(bar->geometry(), QRect(32, top, 169, 17));
         QCOMPARE(bar->orientation(), Qt::Horizontal);
         QCOMPARE(bar->minimum(), 0);
@@ -186,27 +187,27 @@ void tst_Form1::createsTheControlsInDesignOrderAndPlace() {
         QCOMPARE(bar->singleStep(), 1);
         QCOMPARE(bar->pageStep(), 5);
     }
-    QCOMPARE(Label("Label17")->geometry(), QRect(344, 8, 177, 209));
-    QVERIFY(Label("Label17")->wordWrap());
+    QCOMPARE(findLabel("Label17")->geometry(), QRect(344, 8, 177, 209));
+    QVERIFY(findLabel("Label17")->wordWrap());
 
     // Labels that size themselves keep the edge their alignment names: value columns and "#"
     // end on one right edge, captions start on the design's left edge.
     for (const char *name : {"Label1", "Label2", "Label3", "Label10", "Label11", "Label12"}) {
-        QCOMPARE(Label(name)->geometry().right() + 1, 232);
+        QCOMPARE(findLabel(name)->geometry().right() + 1, 232);
     }
-    QCOMPARE(Label("Label15")->geometry().right() + 1, 256);
-    QCOMPARE(Label("Label16")->geometry().right() + 1, 256);
+    QCOMPARE(findLabel("Label15")->geometry().right() + 1, 256);
+    QCOMPARE(findLabel("Label16")->geometry().right() + 1, 256);
     for (const char *name : {"Label4", "Label5", "Label6", "Label7", "Label8", "Label9"}) {
-        QCOMPARE(Label(name)->x(), 16);
+        QCOMPARE(findLabel(name)->x(), 16);
     }
-    QCOMPARE(Label("Label13")->pos(), QPoint(88, 40));
-    QCOMPARE(Label("Label14")->pos(), QPoint(80, 136));
+    QCOMPARE(findLabel("Label13")->pos(), QPoint(88, 40));
+    QCOMPARE(findLabel("Label14")->pos(), QPoint(80, 136));
 
-    QCOMPARE(Box("Text3")->font().pointSizeF(), 9.75);
-    QCOMPARE(Box("Text1")->font().pointSizeF(), 9.0);
-    QCOMPARE(Label("Label13")->font().pointSizeF(), 9.0);
-    QCOMPARE(Label("Label1")->font().pointSizeF(), 12.0);
-    QCOMPARE(Label("Label17")->font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+    QCOMPARE(findBox("Text3")->font().pointSizeF(), 9.75);
+    QCOMPARE(findBox("Text1")->font().pointSizeF(), 9.0);
+    QCOMPARE(findLabel("Label13")->font().pointSizeF(), 9.0);
+    QCOMPARE(findLabel("Label1")->font().pointSizeF(), 12.0);
+    QCOMPARE(findLabel("Label17")->font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
 }
 
 void tst_Form1::isAFixedCentredWindowWithoutMinimiseOrMaximise() {
@@ -231,7 +232,7 @@ void tst_Form1::isAFixedCentredWindowWithoutMinimiseOrMaximise() {
 
 void tst_Form1::focusWalksTheBarsThenTheBoxesAndWraps() {
     form->activateWindow();
-    QTRY_COMPARE(QApplication::focusWidget(), Bar("Hs1"));
+    QTRY_COMPARE(QApplication::focusWidget(), findBar("Hs1"));
     const QStringList order = {"Hs2", "Hs3", "Hs4", "Hs5", "Hs6", "Text1", "Text2", "Text3", "Hs1"};
     for (const QString &name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -243,11 +244,11 @@ void tst_Form1::focusWalksTheBarsThenTheBoxesAndWraps() {
 
 void tst_Form1::focusedBarShowsItHasTheFocus() {
     form->activateWindow();
-    QTRY_COMPARE(QApplication::focusWidget(), Bar("Hs1"));
-    QScrollBar *bar = Bar("Hs2");
+    QTRY_COMPARE(QApplication::focusWidget(), findBar("Hs1"));
+    QScrollBar *bar = findBar("Hs2");
     const QImage unfocused = bar->grab().toImage();
     // Styles show focus once the keyboard is in use, as here.
-    QTest::keyClick(Bar("Hs1"), Qt::Key_Tab);
+    QTest::keyClick(findBar("Hs1"), Qt::Key_Tab);
     QTRY_VERIFY(bar->hasFocus());
     QVERIFY(bar->grab().toImage() != unfocused);
 }
@@ -313,7 +314,7 @@ void tst_Form1::completedChangeUpdatesItsGroup() {
     QFETCH(QString, bgCode);
     QFETCH(QString, fontCode);
 
-    QScrollBar *scrollBar = Bar(bar);
+    QScrollBar *scrollBar = findBar(bar);
     QSignalSpy changes(scrollBar, &QScrollBar::valueChanged);
     switch (action) {
     case Action::ArrowLeft:
@@ -339,17 +340,18 @@ void tst_Form1::completedChangeUpdatesItsGroup() {
     }
 
     QCOMPARE(changes.count(), 1);
-    QCOMPARE(Label(valueLabel)->text(), value);
-    QCOMPARE(Box("Text1")->text(), bgCode);
-    QCOMPARE(Box("Text2")->text(), fontCode);
-    QCOMPARE(Box("Text3")->text(), QString("<BODY BGCOLOR=#%1 TEXT=#%2>").arg(bgCode, fontCode));
+    QCOMPARE(findLabel(valueLabel)->text(), value);
+    QCOMPARE(findBox("Text1")->text(), bgCode);
+    QCOMPARE(findBox("Text2")->text(), fontCode);
+    QCOMPARE(findBox("Text3")->text(),
+             QString("<BODY BGCOLOR=#%1 TEXT=#%2>").arg(bgCode, fontCode));
     // Each group's colour follows its own code; the other group's stays as it was.
     QCOMPARE(form->backColor(), QColor("#" + bgCode));
-    ExpectLabelColours(QColor("#" + fontCode));
+    expectLabelColours(QColor("#" + fontCode));
 }
 
 void tst_Form1::draggedThumbUpdatesOnlyOnRelease() {
-    QScrollBar *bar = Bar("Hs2");
+    QScrollBar *bar = findBar("Hs2");
     QSignalSpy changes(bar, &QScrollBar::valueChanged);
     const QPoint grab = CentreOf(bar, QStyle::SC_ScrollBarSlider);
     const QPoint target = CentreOf(bar, QStyle::SC_ScrollBarAddLine) - QPoint(30, 0);
@@ -360,17 +362,18 @@ void tst_Form1::draggedThumbUpdatesOnlyOnRelease() {
     }
     QVERIFY(bar->sliderPosition() > 0);
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(Label("Label2")->text(), "0");
-    QCOMPARE(Box("Text1")->text(), "000000");
+    QCOMPARE(findLabel("Label2")->text(), "0");
+    QCOMPARE(findBox("Text1")->text(), "000000");
     QCOMPARE(form->backColor(), QColor(0, 0, 0));
 
     QTest::mouseRelease(bar, Qt::LeftButton, {}, target);
     QCOMPARE(changes.count(), 1);
     const int green = bar->value();
     QVERIFY(green > 0);
-    QCOMPARE(Label("Label2")->text(), QString::number(green));
+    QCOMPARE(findLabel("Label2")->text(), QString::number(green));
     QCOMPARE(form->backColor(), QColor(0, green, 0));
-    QCOMPARE(Box("Text1")->text(), QString("00%1").arg(green, 2, 16, QChar('0')).toUpper() + "00");
+    QCOMPARE(findBox("Text1")->text(),
+             QString("00%1").arg(green, 2, 16, QChar('0')).toUpper() + "00");
 }
 
 void tst_Form1::changeThatKeepsTheValueRunsNoHandler_data() {
@@ -384,18 +387,18 @@ void tst_Form1::changeThatKeepsTheValueRunsNoHandler() {
     QFETCH(QString, bar);
     QFETCH(int, part);
     // Something the handler would overwrite shows whether it ran.
-    Box("Text3")->setText("typed");
-    Box("Text1")->setText("typed");
-    Box("Text2")->setText("typed");
+    findBox("Text3")->setText("typed");
+    findBox("Text1")->setText("typed");
+    findBox("Text2")->setText("typed");
 
-    QScrollBar *scrollBar = Bar(bar);
+    QScrollBar *scrollBar = findBar(bar);
     QSignalSpy changes(scrollBar, &QScrollBar::valueChanged);
     QTest::mouseClick(scrollBar, Qt::LeftButton, {}, CentreOf(scrollBar, QStyle::SubControl(part)));
 
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(Box("Text3")->text(), "typed");
-    QCOMPARE(Box("Text1")->text(), "typed");
-    QCOMPARE(Box("Text2")->text(), "typed");
+    QCOMPARE(findBox("Text3")->text(), "typed");
+    QCOMPARE(findBox("Text1")->text(), "typed");
+    QCOMPARE(findBox("Text2")->text(), "typed");
 }
 
 void tst_Form1::typedCodeGoesUnchangedIntoTheTag_data() {
@@ -434,34 +437,34 @@ void tst_Form1::typedCodeGoesUnchangedIntoTheTag() {
     QFETCH(QString, kept);
     QFETCH(QString, tag);
 
-    QLineEdit *edit = Box(box);
+    QLineEdit *edit = findBox(box);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     Type(edit, typed);
     // Typing alone changes no colour and no tag.
-    QCOMPARE(Box("Text3")->text(), "<BODY BGCOLOR=#000000 TEXT=#FFFFFF>");
+    QCOMPARE(findBox("Text3")->text(), "<BODY BGCOLOR=#000000 TEXT=#FFFFFF>");
     QCOMPARE(form->backColor(), QColor(0, 0, 0));
 
-    QScrollBar *scrollBar = Bar(bar);
+    QScrollBar *scrollBar = findBar(bar);
     const QStyle::SubControl arrow =
         scrollBar->value() == 0 ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine;
     QTest::mouseClick(scrollBar, Qt::LeftButton, {}, CentreOf(scrollBar, arrow));
 
     QCOMPARE(edit->text(), kept);
-    QCOMPARE(Box("Text3")->text(), tag);
+    QCOMPARE(findBox("Text3")->text(), tag);
     if (box == "Text2") {
-        ExpectLabelColours(QColor(255, 255, 255));
+        expectLabelColours(QColor(255, 255, 255));
     } else {
         QCOMPARE(form->backColor(), QColor(0, 0, 0));
     }
 }
 
 void tst_Form1::backgroundPaintsOnlyTheWindowAndTextColourOnlyTheLabels() {
-    QScrollBar *bgRed = Bar("Hs1");
+    QScrollBar *bgRed = findBar("Hs1");
     bgRed->setFocus();
     QTest::keyClick(bgRed, Qt::Key_End);
-    QScrollBar *fontRed = Bar("Hs4");
+    QScrollBar *fontRed = findBar("Hs4");
     fontRed->setFocus();
     QTest::keyClick(fontRed, Qt::Key_Home);
 
@@ -471,13 +474,13 @@ void tst_Form1::backgroundPaintsOnlyTheWindowAndTextColourOnlyTheLabels() {
     QCOMPARE(shot.pixelColor(form->width() - 3, form->height() - 3), red);
 
     // A text box and a scroll-bar track keep the desktop's own colours.
-    const QRect text1 = Box("Text1")->geometry();
-    QCOMPARE(shot.pixelColor(text1.center()), Box("Text1")->palette().color(QPalette::Base));
-    QVERIFY(shot.pixelColor(Bar("Hs2")->geometry().center()) != red);
+    const QRect text1 = findBox("Text1")->geometry();
+    QCOMPARE(shot.pixelColor(text1.center()), findBox("Text1")->palette().color(QPalette::Base));
+    QVERIFY(shot.pixelColor(findBar("Hs2")->geometry().center()) != red);
 
     // The "R" caption is drawn in the text colour over the background (its strokes are
     // antialiased, so only their cores are the pure colour).
-    const QImage caption = shot.copy(Label("Label4")->geometry());
+    const QImage caption = shot.copy(findLabel("Label4")->geometry());
     bool textColourSeen = false;
     for (int y = 0; y < caption.height() && !textColourSeen; ++y) {
         for (int x = 0; x < caption.width() && !textColourSeen; ++x) {
@@ -496,27 +499,28 @@ void tst_Form1::assistiveToolsHearWhatEachControlSets() {
         {"Text1", "BGCOLOR #"}, {"Text2", "FONTCOLOR #"}, {"Text3", "BODY"},
     };
     for (const auto &[control, name] : names) {
-        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(Control<QWidget>(control));
+        QAccessibleInterface *a =
+            QAccessible::queryAccessibleInterface(findControl<QWidget>(control));
         QVERIFY(a);
         QCOMPARE(a->text(QAccessible::Name), name);
     }
 
-    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(Bar("Hs5"));
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(findBar("Hs5"));
     QCOMPARE(bar->role(), QAccessible::ScrollBar);
     QCOMPARE(bar->valueInterface()->currentValue().toInt(), 255);
     QCOMPARE(bar->valueInterface()->minimumValue().toInt(), 0);
     QCOMPARE(bar->valueInterface()->maximumValue().toInt(), 255);
 
     // The value label reads out the value and says which bar it belongs to.
-    QAccessibleInterface *value = QAccessible::queryAccessibleInterface(Label("Label11"));
+    QAccessibleInterface *value = QAccessible::queryAccessibleInterface(findLabel("Label11"));
     QCOMPARE(value->role(), QAccessible::StaticText);
     QCOMPARE(value->text(QAccessible::Name), "255");
     const auto relations = value->relations(QAccessible::Labelled);
     QVERIFY(std::any_of(relations.begin(), relations.end(),
                         [bar](const auto &r) { return r.first == bar; }));
 
-    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(Label("Label17"));
-    QCOMPARE(panel->text(QAccessible::Name), Label("Label17")->text());
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(findLabel("Label17"));
+    QCOMPARE(panel->text(QAccessible::Name), findLabel("Label17")->text());
 }
 
 QTEST_MAIN(tst_Form1)

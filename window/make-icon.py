@@ -3,12 +3,13 @@
 written across the middle in black letters outlined in white.
 
 Usage:
-    python3 tools/make-icon.py 32 > window/tintaro.xpm
-    python3 tools/make-icon.py 256 --png tintaro-256.png
+    python3 window/make-icon.py 32 --xpm tintaro.xpm
+    python3 window/make-icon.py 256 --png tintaro-256.png
 
-The XPM is written as a const-correct C++ array so it can be #included
-directly. Only the standard library is used, so the icon can be redrawn on
-any machine that has Python 3.
+The build runs it for the window's own 32 px icon, an XPM written as a
+const-correct C++ array that Form1.cpp #includes, and for the hicolor PNGs
+that packaging/ installs; nothing drawn by it is committed. Only the standard
+library is used, so the icon can be redrawn on any machine that has Python 3.
 
 At 32 px the letters come from a hand-tuned pixel font, because sampled
 outlines never look as clean at that size. Every other size samples the
@@ -369,6 +370,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("size", type=int, help="width and height in pixels (at least 16)")
     parser.add_argument("--png", metavar="OUT", help="write a PNG to OUT instead of XPM to stdout")
+    parser.add_argument("--xpm", metavar="OUT", help="write the XPM to OUT instead of stdout")
     parser.add_argument("--name", default="tintaro_xpm", help="C++ array name in the XPM")
     args = parser.parse_args()
     if args.size < 16:
@@ -377,6 +379,9 @@ def main():
     if args.png:
         with open(args.png, "wb") as f:
             f.write(to_png(pixels))
+    elif args.xpm:
+        with open(args.xpm, "w", encoding="ascii") as f:
+            f.write(to_xpm(pixels, args.name))
     else:
         sys.stdout.write(to_xpm(pixels, args.name))
 
