@@ -139,5 +139,15 @@ class TextFile(AppTestCase):
         self.assertGreater(share, 0.3, f"only {share:.0%} of the panel is lit")
 
 
+class Closing(unittest.TestCase):
+    def test_close_request_ends_the_program_normally(self):
+        # The one way out that the program has. A normal exit also lets a sanitizer build's
+        # leak checker look at everything the program still holds at the end.
+        app = App("Closing")
+        self.addCleanup(app.close)
+        status = app.close_by_request()
+        self.assertEqual(status, 0, f"exit status {status}: {app.output()}")
+
+
 if __name__ == "__main__":
     sys.exit(x11.main(__doc__, TOOLS))

@@ -119,6 +119,41 @@ def x_tool(*args, check=True, input=None):
     return result.stdout
 
 
+class _ClientMessage(ctypes.Structure):
+    """Xlib's XClientMessageEvent with data.l, padded to the size of an XEvent."""
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+
+def request_close(window):
+    """Asks a window to close the way a window manager's close box does: a WM_PROTOCOLS client
+    message naming WM_DELETE_WINDOW, sent to the window's own client. xdotool has no command for
+    it (its windowkill and windowclose end the connection or destroy the window instead)."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(session.display.encode())
+    if not display:
+        raise AssertionError(f"cannot open {session.display} to send the close request")
+    try:
+        client_message = 33
+        event = _ClientMessage(type=client_message, window=int(window), format=32,
+                               message_type=xlib.XInternAtom(display, b"WM_PROTOCOLS", False))
+        event.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", False)
+        event.data[1] = 0  # CurrentTime
+        if not xlib.XSendEvent(display, int(window), False, 0, ctypes.byref(event)):
+            raise AssertionError("XSendEvent could not send the close request")
+    finally:
+        xlib.XCloseDisplay(display)  # which sends what is queued
+
+
 def wait_for(what, probe, timeout=15.0):
     """Calls probe() every 50 ms until it returns something truthy; fails after timeout seconds."""
     deadline = time.monotonic() + timeout
@@ -177,6 +212,15 @@ class App:
     def close(self):
         stop(self.proc)
         self.log.close()
+
+    def close_by_request(self, timeout=15.0):
+        """Closes the window as its close box would and returns the program's exit status."""
+        request_close(self.window)
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(
+                f"tintaro still runs {timeout:g} s after the close request") from None
 
     def click(self, x, y):
         """Left click at client coordinates (x, y)."""
