@@ -195,7 +195,7 @@ std::optional<Cp932Text> DecodeCp932(QByteArrayView bytes) {
     return result;
 }
 
-struct UnmarkedText {
+struct Utf8OrCp932Text {
     QString text;
     bool isUtf8 = true;
     // For CP932: bytes at the end that start a character the data cuts off; not in text.
@@ -208,7 +208,7 @@ struct UnmarkedText {
 // than twice as many UTF-8 characters as stray bytes is UTF-8 with a few accidents in it, such as
 // one odd byte pasted in; otherwise the reading that leaves fewer bytes unexplained wins, UTF-8
 // on a tie.
-UnmarkedText DecodeUnmarked(QByteArrayView bytes) {
+Utf8OrCp932Text DecodeUtf8OrCp932(QByteArrayView bytes) {
     bool hasStrayBytes = false;
     QString utf8 = DecodeUtf8(bytes, &hasStrayBytes);
     if (!hasStrayBytes || bytes.startsWith(Utf8Mark)) {
@@ -231,7 +231,7 @@ QString DecodeTextFileBytes(QByteArrayView bytes) {
     if (const auto utf16 = Utf16ByMark(bytes)) {
         return DecodeUtf16(bytes, *utf16);
     }
-    UnmarkedText decoded = DecodeUnmarked(bytes);
+    Utf8OrCp932Text decoded = DecodeUtf8OrCp932(bytes);
     // At the true end of the file a lone lead byte is just another stray byte.
     if (decoded.cutOffLength > 0) {
         decoded.text += QString(decoded.cutOffLength, QChar(ReplacementCharacter));
@@ -249,7 +249,7 @@ qsizetype WholeCharactersLength(QByteArrayView bytes) {
         return length;
     }
     const qsizetype utf8CutOff = Utf8CutOffLength(bytes);
-    if (DecodeUnmarked(bytes.chopped(utf8CutOff)).isUtf8) {
+    if (DecodeUtf8OrCp932(bytes.chopped(utf8CutOff)).isUtf8) {
         return bytes.size() - utf8CutOff;
     }
     const std::optional<Cp932Text> cp932 = DecodeCp932(bytes);

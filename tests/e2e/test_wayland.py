@@ -5,8 +5,8 @@ application id of its desktop entry, the caption, and a fixed size.
 
     test_wayland.py TINTARO_BINARY
 
-Exits 77 (CTest's skip code) when weston, its headless back end or Qt's Wayland platform plugin
-is not installed.
+Exits 77 (CTest's skip code) when weston or Qt's Wayland platform plugin is not installed.
+The program is ended with SIGTERM: a headless weston has no input with which to close it.
 """
 
 import os
@@ -23,13 +23,6 @@ from x11 import SKIP, die_with_parent, stop, wait_for
 APP_ID = "io.github.tintaro.Tintaro"
 WINDOW_W, WINDOW_H = 531, 226
 SOCKET = "tintaro-e2e"
-
-
-def weston_module_dirs():
-    return [os.path.join(base, "libweston-" + version)
-            for base in ("/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib",
-                         "/usr/lib64")
-            for version in map(str, range(9, 15))]
 
 
 def requests(log, name):
@@ -120,10 +113,6 @@ def main():
         return 2
     if shutil.which("weston") is None:
         print("skipped: weston is not installed")
-        return SKIP
-    if not any(os.path.exists(os.path.join(d, "headless-backend.so"))
-               for d in weston_module_dirs()):
-        print("skipped: weston's headless back end is not installed")
         return SKIP
     binary = os.path.abspath(sys.argv[1])
     root = tempfile.mkdtemp(prefix="tintaro-wayland-")
