@@ -104,7 +104,7 @@ QString PanelTextFromBytes(QByteArrayView bytes) {
     QString text = DecodeTextFileBytes(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    text.replace(u'\n', QStringLiteral("\r\n"));
     // The end of the file ends the last line too, but adds no empty line after a final break.
     if (!text.isEmpty() && !text.endsWith(u'\n')) {
         text += QStringLiteral("\r\n");
