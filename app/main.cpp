@@ -4,6 +4,9 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    // A Wayland compositor matches the window to the desktop entry, and so to its icon and name,
+    // by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TINTARO_APP_ID));
     tintaro::Form1 form;
     form.show();
     return app.exec();

@@ -93,7 +93,7 @@ void LoadPanel(benchmark::State &state, const std::map<qsizetype, QString> *dire
     const qsizetype size = state.range(0);
     const QString &directory = directories->at(size);
     for (auto _ : state) {
-        QString panel = LoadTextPanel(directory);
+        QString panel = ReadPanelText(directory).text;
         benchmark::DoNotOptimize(panel);
     }
     state.SetComplexityN(size);
@@ -162,8 +162,8 @@ int Run(int argc, char **argv) {
             ->Unit(benchmark::kMicrosecond);
     }
     for (const auto &[encoding, name] :
-         {std::pair{Encoding::Utf8, "LoadTextPanel/utf8"},
-          std::pair{Encoding::ShiftJis, "LoadTextPanel/shift_jis"}}) {
+         {std::pair{Encoding::Utf8, "ReadPanelText/utf8"},
+          std::pair{Encoding::ShiftJis, "ReadPanelText/shift_jis"}}) {
         auto *family = benchmark::RegisterBenchmark(name, LoadPanel, &directories[encoding]);
         for (const qsizetype size : PanelSizes) {
             family->Arg(size);

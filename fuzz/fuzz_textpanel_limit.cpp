@@ -107,7 +107,7 @@ qsizetype CutUtf8Character(QByteArrayView bytes) {
 
 void Check(QByteArrayView input) {
     WriteInput(input);
-    const QString shown = LoadTextPanel(QString::fromStdString(scratch.directory));
+    const QString shown = ReadPanelText(QString::fromStdString(scratch.directory)).text;
 
     if (input.size() <= Window) {
         Require(shown == PanelOfFirst(input, input.size()), "a file within the limit shown whole");

@@ -12,18 +12,120 @@ namespace {
 
 constexpr char16_t ReplacementCharacter = u'\uFFFD';
 
+constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
+constexpr QByteArrayView Utf16LeMark("\xFF\xFE");
+constexpr QByteArrayView Utf16BeMark("\xFE\xFF");
+
 // QString holds UTF-16 in the machine's byte order.
 constexpr const char *Utf16Name = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "UTF-16LE" : "UTF-16BE";
 
-std::optional<QString> DecodeUtf8(QByteArrayView bytes) {
-    // Stateless, so that a sequence cut off at the end counts as invalid rather than being held
-    // back for input that never comes.
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+// Neither mark can start text in UTF-8 or CP932, where 0xFE and 0xFF never occur.
+std::optional<QStringConverter::Encoding> Utf16ByMark(QByteArrayView bytes) {
+    if (bytes.startsWith(Utf16LeMark)) {
+        return QStringConverter::Utf16LE;
+    }
+    if (bytes.startsWith(Utf16BeMark)) {
+        return QStringConverter::Utf16BE;
+    }
+    return std::nullopt;
+}
+
+char16_t Utf16UnitAt(QByteArrayView bytes, qsizetype at, QStringConverter::Encoding encoding) {
+    const auto first = static_cast<unsigned char>(bytes[at]);
+    const auto second = static_cast<unsigned char>(bytes[at + 1]);
+    return encoding == QStringConverter::Utf16LE ? char16_t(first | second << 8)
+                                                 : char16_t(first << 8 | second);
+}
+
+QString DecodeUtf16(QByteArrayView bytes, QStringConverter::Encoding encoding) {
+    // Drops the mark; an odd byte at the end becomes U+FFFD.
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     QString text = decoder(bytes);
-    if (decoder.hasError()) {
-        return std::nullopt;
+    // Qt passes unpaired surrogates through; like any other unit that means nothing they show as
+    // U+FFFD.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
+            text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (text.at(i).isSurrogate()) {
+            text[i] = QChar(ReplacementCharacter);
+        }
     }
     return text;
+}
+
+// Each byte that isn't part of a whole character becomes U+FFFD; the mark is dropped.
+QString DecodeUtf8(QByteArrayView bytes, bool *hasStrayBytes = nullptr) {
+    // Stateless, so that a sequence cut off at the end counts as stray bytes rather than being
+    // held back for input that never comes.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (hasStrayBytes != nullptr) {
+        *hasStrayBytes = decoder.hasError();
+    }
+    return text;
+}
+
+// The length of the well-formed UTF-8 character that bytes start with; 0 when they start with
+// none.
+qsizetype Utf8CharacterLength(QByteArrayView bytes) {
+    const auto byteAt = [bytes](qsizetype at) {
+        return static_cast<unsigned char>(bytes[at]);
+    };
+    const unsigned char lead = byteAt(0);
+    if (lead < 0x80) {
+        return 1;
+    }
+    // The range of the second byte excludes overlong forms, surrogates and code points past
+    // U+10FFFF.
+    qsizetype length = 0;
+    unsigned char secondMin = 0x80;
+    unsigned char secondMax = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        secondMin = lead == 0xE0 ? 0xA0 : 0x80;
+        secondMax = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        secondMin = lead == 0xF0 ? 0x90 : 0x80;
+        secondMax = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length || byteAt(1) < secondMin || byteAt(1) > secondMax) {
+        return 0;
+    }
+    for (qsizetype i = 2; i < length; ++i) {
+        if ((byteAt(i) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+struct Utf8Census {
+    // Bytes that are part of no character; each shows as one U+FFFD.
+    qsizetype strayBytes = 0;
+    qsizetype multiByteCharacters = 0;
+};
+
+Utf8Census CountUtf8(QByteArrayView bytes) {
+    Utf8Census census;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype length = Utf8CharacterLength(bytes.sliced(at));
+        if (length == 0) {
+            ++census.strayBytes;
+            ++at;
+            continue;
+        }
+        if (length > 1) {
+            ++census.multiByteCharacters;
+        }
+        at += length;
+    }
+    return census;
 }
 
 // How many bytes at the end start a UTF-8 sequence that the data cuts off.
@@ -44,16 +146,18 @@ struct Cp932Text {
     QString text;
     // Bytes at the end that start a character the data cuts off; they are not in text.
     qsizetype cutOffLength = 0;
+    // Bytes that became U+FFFD in text.
+    qsizetype strayBytes = 0;
 };
 
 // glibc's converter rather than QStringDecoder: Qt's ICU converter for these names is IBM-943,
 // which swaps the control bytes 0x1A, 0x1C and 0x7F, turns invalid single bytes into the control
-// character U+001A, and silently drops a lead byte left at the end.
-Cp932Text DecodeCp932(QByteArrayView bytes) {
+// character U+001A, and silently drops a lead byte left at the end. Nothing when glibc has no
+// CP932 module.
+std::optional<Cp932Text> DecodeCp932(QByteArrayView bytes) {
     const iconv_t opened = iconv_open(Utf16Name, "CP932");
     if (opened == reinterpret_cast<iconv_t>(-1)) {
-        // No CP932 module installed: still show something, with the invalid bytes replaced.
-        return {QString::fromUtf8(bytes), 0};
+        return std::nullopt;
     }
     const std::unique_ptr<void, decltype(&iconv_close)> converter(opened, &iconv_close);
 
@@ -81,6 +185,7 @@ Cp932Text DecodeCp932(QByteArrayView bytes) {
         // Replace only the first byte: the next one may well start a valid character.
         const qsizetype written = (out - outBegin) / qsizetype(sizeof(QChar));
         result.text[written] = QChar(ReplacementCharacter);
+        ++result.strayBytes;
         out += sizeof(QChar);
         outLeft -= sizeof(QChar);
         ++in;
@@ -90,14 +195,44 @@ Cp932Text DecodeCp932(QByteArrayView bytes) {
     return result;
 }
 
+struct Utf8OrCp932Text {
+    QString text;
+    bool isUtf8 = true;
+    // For CP932: bytes at the end that start a character the data cuts off; not in text.
+    qsizetype cutOffLength = 0;
+};
+
+// CP932 takes almost any pair of high bytes for a character, so UTF-8 text hardly ever leaves it a
+// stray byte, whereas Shift-JIS text read as UTF-8 leaves several stray bytes for each multi-byte
+// character that it forms by chance (a fifth of one each, in Japanese prose). So text with more
+// than twice as many UTF-8 characters as stray bytes is UTF-8 with a few accidents in it, such as
+// one odd byte pasted in; otherwise the reading that leaves fewer bytes unexplained wins, UTF-8
+// on a tie.
+Utf8OrCp932Text DecodeUtf8OrCp932(QByteArrayView bytes) {
+    bool hasStrayBytes = false;
+    QString utf8 = DecodeUtf8(bytes, &hasStrayBytes);
+    if (!hasStrayBytes || bytes.startsWith(Utf8Mark)) {
+        return {std::move(utf8), true, 0};
+    }
+    const Utf8Census census = CountUtf8(bytes);
+    if (census.multiByteCharacters > 2 * census.strayBytes) {
+        return {std::move(utf8), true, 0};
+    }
+    std::optional<Cp932Text> cp932 = DecodeCp932(bytes);
+    if (!cp932 || census.strayBytes <= cp932->strayBytes + cp932->cutOffLength) {
+        return {std::move(utf8), true, 0};
+    }
+    return {std::move(cp932->text), false, cp932->cutOffLength};
+}
+
 } // namespace
 
 QString DecodeTextFileBytes(QByteArrayView bytes) {
-    if (std::optional<QString> text = DecodeUtf8(bytes)) {
-        return *text;
+    if (const auto utf16 = Utf16ByMark(bytes)) {
+        return DecodeUtf16(bytes, *utf16);
     }
-    Cp932Text decoded = DecodeCp932(bytes);
-    // At the true end of the file a lone lead byte is just another invalid byte.
+    Utf8OrCp932Text decoded = DecodeUtf8OrCp932(bytes);
+    // At the true end of the file a lone lead byte is just another stray byte.
     if (decoded.cutOffLength > 0) {
         decoded.text += QString(decoded.cutOffLength, QChar(ReplacementCharacter));
     }
@@ -105,11 +240,34 @@ QString DecodeTextFileBytes(QByteArrayView bytes) {
 }
 
 qsizetype WholeCharactersLength(QByteArrayView bytes) {
+    if (const auto utf16 = Utf16ByMark(bytes)) {
+        // The mark is one unit, so units start at even offsets.
+        qsizetype length = bytes.size() - bytes.size() % 2;
+        if (length >= 4 && QChar::isHighSurrogate(Utf16UnitAt(bytes, length - 2, *utf16))) {
+            length -= 2;
+        }
+        return length;
+    }
     const qsizetype utf8CutOff = Utf8CutOffLength(bytes);
-    if (DecodeUtf8(bytes.chopped(utf8CutOff))) {
+    if (DecodeUtf8OrCp932(bytes.chopped(utf8CutOff)).isUtf8) {
         return bytes.size() - utf8CutOff;
     }
-    return bytes.size() - DecodeCp932(bytes).cutOffLength;
+    const std::optional<Cp932Text> cp932 = DecodeCp932(bytes);
+    return bytes.size() - (cp932 ? cp932->cutOffLength : 0);
+}
+
+qsizetype LengthThroughLastLineBreak(QByteArrayView bytes) {
+    if (const auto utf16 = Utf16ByMark(bytes)) {
+        for (qsizetype at = bytes.size() - bytes.size() % 2 - 2; at >= 2; at -= 2) {
+            const char16_t unit = Utf16UnitAt(bytes, at, *utf16);
+            if (unit == u'\r' || unit == u'\n') {
+                return at + 2;
+            }
+        }
+        return 0;
+    }
+    // CR and LF never occur inside a UTF-8 or CP932 character.
+    return qMax(bytes.lastIndexOf('\r'), bytes.lastIndexOf('\n')) + 1;
 }
 
 } // namespace tintaro

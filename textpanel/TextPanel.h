@@ -5,19 +5,32 @@
 
 namespace tintaro {
 
-// The panel's text when text.txt can't be read.
+// The panel's text when no text.txt can be read.
 QString TextPanelMissingMessage();
 
-// What the text panel shows: the lines of <directory>/text.txt, each followed by CR LF, or the
-// missing-file message when the file can't be read. Never throws; never blocks on special files.
-QString LoadTextPanel(const QString &directory);
+// Names the folder where the user can create text.txt, for when none was found.
+QString TextFileHint(const QString &folder);
+
+struct PanelText {
+    // What the panel shows: the file's lines, or the missing-file message.
+    QString text;
+    // Whether a text.txt was read; false when text is the missing-file message.
+    bool fromFile = false;
+    // The user's own folder for text.txt, $XDG_CONFIG_HOME/tintaro, which they can always write
+    // to, unlike the folder of an installed executable.
+    QString userFolder;
+};
+
+// The lines of text.txt, each followed by CR LF: from programDirectory when a regular file is
+// there, else from the user's folder. Never throws; never blocks on special files.
+PanelText ReadPanelText(const QString &programDirectory);
 
 // The bytes-to-text step on its own (decode + split + CR LF), for the file's contents after the
 // bound has been applied. Exposed so it can be tested and fuzzed without files.
 QString PanelTextFromBytes(QByteArrayView bytes);
 
 // The most of text.txt the panel reads, so that a huge or endless file can neither stall start-up
-// nor fill memory.
+// nor fill memory. Even, so that it never splits a UTF-16 code unit.
 inline constexpr qsizetype TextPanelReadLimit = 1024 * 1024;
 
 } // namespace tintaro

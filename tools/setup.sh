@@ -13,7 +13,7 @@ run_packages=(qt6-wayland)
 test_packages=(libgtest-dev xvfb xauth xdotool imagemagick x11-utils clang-format
     desktop-file-utils appstream file lintian
     x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi
-    clang-14 libclang-rt-14-dev)
+    clang-14 libclang-rt-14-dev weston qt6-wayland)
 
 case $mode in
 start) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;

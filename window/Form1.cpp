@@ -262,7 +262,17 @@ void Form1::Form_Load() {
 }
 
 void Form1::LoadTextPanel() {
-    Label17->setText(tintaro::LoadTextPanel(QCoreApplication::applicationDirPath()));
+    const PanelText panel = ReadPanelText(QCoreApplication::applicationDirPath());
+    Label17->setText(panel.text);
+    textFileHint_ = panel.fromFile ? QString() : TextFileHint(panel.userFolder);
+    ShowTextFileHint();
+}
+
+// The missing-file message asks the user to create text.txt; this says where, since the folder
+// of an installed program is not theirs to write to.
+void Form1::ShowTextFileHint() {
+    Label17->setAccessibleDescription(textFileHint_);
+    Label17->setToolTip(textFileHint_);
 }
 
 void Form1::takeChannel(const QScrollBar *bar, AccessKeyLabel *valueLabel, std::int16_t &channel) {

@@ -32,6 +32,7 @@ private:
     void nameControlsForAssistiveTools();
     void Form_Load();
     void LoadTextPanel();
+    void ShowTextFileHint();
 
     void Hs1_Change();
     void Hs2_Change();
@@ -49,6 +50,8 @@ private:
 
     ColorState colors_;
     QColor backColor_ = Qt::black;
+    // Where the user can create text.txt when none was found; empty otherwise.
+    QString textFileHint_;
 
     QLineEdit *Text3 = nullptr;
     QLineEdit *Text2 = nullptr;

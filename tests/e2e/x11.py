@@ -45,6 +45,8 @@ class Session:
         # Qt and the accessibility bus keep sockets here; a shared one would let runs meet.
         self.env["XDG_RUNTIME_DIR"] = os.path.join(self.root, "runtime")
         os.mkdir(self.env["XDG_RUNTIME_DIR"], 0o700)
+        # The program also looks for text.txt in the user's folder; the user's own must not show.
+        self.env["XDG_CONFIG_HOME"] = os.path.join(self.root, "config")
 
 
 # --- processes ----------------------------------------------------------------------------------

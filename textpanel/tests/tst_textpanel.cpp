@@ -38,12 +38,30 @@ bool ProcSelfMemFailsOnRead() {
     return regular && failed;
 }
 
+enum class ByteOrder { Little, Big };
+
+// The text as a UTF-16 file with its byte-order mark, as Notepad saves it.
+QByteArray Utf16File(QStringView text, ByteOrder order) {
+    QString units(QChar(0xFEFF));
+    units += text;
+    QByteArray bytes;
+    for (const QChar unit : units) {
+        const char low = char(unit.unicode() & 0xFF);
+        const char high = char(unit.unicode() >> 8);
+        bytes.append(order == ByteOrder::Little ? low : high);
+        bytes.append(order == ByteOrder::Little ? high : low);
+    }
+    return bytes;
+}
+
 } // namespace
 
 class TestTextPanel : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanup();
     void showsEachLineOfTheFileFollowedByCrLf_data();
     void showsEachLineOfTheFileFollowedByCrLf();
     void showsMissingMessageForFilesItMustNotRead_data();
@@ -52,7 +70,29 @@ private slots:
     void cutsFileLongerThanLimitWithoutSplittingLinesOrCharacters_data();
     void cutsFileLongerThanLimitWithoutSplittingLinesOrCharacters();
     void anyBytesGiveOneCrLfPerLineAndNothingElseBreaksLines();
+    void looksBesideTheProgramThenInTheUserFolder_data();
+    void looksBesideTheProgramThenInTheUserFolder();
+
+private:
+    // The user folder of every test but the lookup's: empty, so that a text.txt in the real
+    // ~/.config/tintaro can't stand in for a missing one.
+    QTemporaryDir emptyConfigHome_;
+    QByteArray home_;
+    QString currentDirectory_;
 };
+
+void TestTextPanel::initTestCase() {
+    QVERIFY(emptyConfigHome_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(emptyConfigHome_.path()));
+    home_ = qgetenv("HOME");
+    currentDirectory_ = QDir::currentPath();
+}
+
+void TestTextPanel::cleanup() {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(emptyConfigHome_.path()));
+    qputenv("HOME", home_);
+    QDir::setCurrent(currentDirectory_);
+}
 
 void TestTextPanel::showsEachLineOfTheFileFollowedByCrLf_data() {
     QTest::addColumn<bool>("present");
@@ -97,8 +137,39 @@ void TestTextPanel::showsEachLineOfTheFileFollowedByCrLf_data() {
     QTest::newRow("Shift-JIS keeps control bytes as they are")
         << true << QByteArray("\x93\xFA\x1A\x1C\x7F") << none
         << QStringLiteral("日") + QChar(0x1A) + QChar(0x1C) + QChar(0x7F) + QStringLiteral("\r\n");
-    QTest::newRow("a file that is UTF-8 but for one byte is read as Shift-JIS")
+    QTest::newRow("as many stray UTF-8 bytes as UTF-8 characters is Shift-JIS")
         << true << QByteArray("\xE6\x97\xA5\x93\xFA") << none << QStringLiteral("譌･日\r\n");
+    // CP932 reads these bytes without a stray one, as "縺涛繧薙↓縺｡縺ｯ".
+    QTest::newRow("UTF-8 with one stray byte shows one replacement character")
+        << true << QByteArray("こ\x93んにちは\r\n") << none
+        << QStringLiteral("こ\uFFFDんにちは\r\n");
+    QTest::newRow("UTF-8 byte-order mark keeps stray bytes UTF-8")
+        << true << QByteArray("\xEF\xBB\xBF\x93\xFA") << none << QStringLiteral("\uFFFD\uFFFD\r\n");
+    // "ﾃｽ" is C3 BD, which UTF-8 reads as "½".
+    QTest::newRow("Shift-JIS with a chance UTF-8 character stays Shift-JIS")
+        << true << QByteArray("\xC3\xBD\x93\xFA\x96\x7B\x8C\xEA") << none
+        << QStringLiteral("ﾃｽ日本語\r\n");
+    for (const auto &[order, name] :
+         {std::pair{ByteOrder::Little, "UTF-16LE"}, std::pair{ByteOrder::Big, "UTF-16BE"}}) {
+        QTest::addRow("%s with byte-order mark", name)
+            << true << Utf16File(u"日本語\r\nab\rc😀", order) << none
+            << QStringLiteral("日本語\r\nab\r\nc😀\r\n");
+        // U+0D0A and U+4E0D hold the bytes of LF and CR.
+        QTest::addRow("%s breaks are whole units", name)
+            << true << Utf16File(u"\u0D0A\u4E0D\n", order) << none
+            << QStringLiteral("\u0D0A\u4E0D\r\n");
+        QTest::addRow("%s unpaired surrogates and an odd last byte", name)
+            << true
+            << Utf16File(u"a", order) +
+                   Utf16File(u"\xDC00"
+                             u"b\xD800",
+                             order)
+                       .sliced(2) +
+                   'x'
+            << none << QStringLiteral("a\uFFFDb\uFFFD\uFFFD\r\n");
+        QTest::addRow("%s byte-order mark alone", name)
+            << true << Utf16File(u"", order) << none << QString();
+    }
     QTest::newRow("bytes valid in neither become replacement characters")
         << true << QByteArray("\xFF\x80\xA0\x81\x20ok\r\n\x82") << none
         << QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD ok\r\n\uFFFD\r\n");
@@ -117,7 +188,7 @@ void TestTextPanel::showsEachLineOfTheFileFollowedByCrLf() {
     if (present) {
         QVERIFY(WriteFile(dir.filePath("text.txt"), contents));
     }
-    QCOMPARE(LoadTextPanel(dir.path() + directorySuffix), expected);
+    QCOMPARE(ReadPanelText(dir.path() + directorySuffix).text, expected);
 }
 
 void TestTextPanel::showsMissingMessageForFilesItMustNotRead_data() {
@@ -149,7 +220,7 @@ void TestTextPanel::showsMissingMessageForFilesItMustNotRead() {
         QVERIFY(QFile::link("/proc/self/mem", path));
     }
 
-    QCOMPARE(LoadTextPanel(dir.path()), MissingMessage());
+    QCOMPARE(ReadPanelText(dir.path()).text, MissingMessage());
 }
 
 void TestTextPanel::followsSymlinkToRegularFile() {
@@ -158,7 +229,7 @@ void TestTextPanel::followsSymlinkToRegularFile() {
     QVERIFY(WriteFile(dir.filePath("real.txt"), "linked\nfile"));
     QVERIFY(QFile::link(dir.filePath("real.txt"), dir.filePath("text.txt")));
 
-    QCOMPARE(LoadTextPanel(dir.path()), QStringLiteral("linked\r\nfile\r\n"));
+    QCOMPARE(ReadPanelText(dir.path()).text, QStringLiteral("linked\r\nfile\r\n"));
 }
 
 void TestTextPanel::cutsFileLongerThanLimitWithoutSplittingLinesOrCharacters_data() {
@@ -218,6 +289,24 @@ void TestTextPanel::cutsFileLongerThanLimitWithoutSplittingLinesOrCharacters_dat
             << "aa" + nichi.repeated(pairs + 10)
             << QStringLiteral("aa") + QStringLiteral("日").repeated(pairs) + QStringLiteral("\r\n");
     }
+    {
+        // U+0D0A holds the bytes of LF: a cut that looked for bytes would end within a line.
+        const QString line = QString(9, QChar(0x0D0A)) + QStringLiteral("\r\n");
+        const qsizetype wholeLines = (limit - 2) / (2 * line.size());
+        QTest::newRow("UTF-16 cut after the last break unit within the limit")
+            << Utf16File(line.repeated(wholeLines + 10), ByteOrder::Little)
+            << line.repeated(wholeLines);
+    }
+    {
+        // After the mark, (limit - 2) / 2 units fit within the limit.
+        const qsizetype units = (limit - 2) / 2;
+        QTest::newRow("no break, UTF-16 surrogate pair cut at the limit")
+            << Utf16File(QString(units - 1, u'a') + QStringLiteral("😀b"), ByteOrder::Big)
+            << QString(units - 1, u'a') + QStringLiteral("\r\n");
+        QTest::newRow("no break, UTF-16 surrogate pair ends at the limit")
+            << Utf16File(QString(units - 2, u'a') + QStringLiteral("😀b"), ByteOrder::Little)
+            << QString(units - 2, u'a') + QStringLiteral("😀\r\n");
+    }
 }
 
 void TestTextPanel::cutsFileLongerThanLimitWithoutSplittingLinesOrCharacters() {
@@ -227,7 +316,7 @@ void TestTextPanel::cutsFileLongerThanLimitWithoutSplittingLinesOrCharacters() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(WriteFile(dir.filePath("text.txt"), contents));
-    const QString panel = LoadTextPanel(dir.path());
+    const QString panel = ReadPanelText(dir.path()).text;
     // Compared by hand first: QCOMPARE would print two megabytes of text on a mismatch.
     if (panel != expected) {
         qsizetype at = 0;
@@ -273,6 +362,96 @@ void TestTextPanel::anyBytesGiveOneCrLfPerLineAndNothingElseBreaksLines() {
         QVERIFY2(panel.count(u'\r') == lines && panel.count(u'\n') == lines, shown.constData());
         QVERIFY2(lines == 0 || panel.endsWith(u"\r\n"), shown.constData());
     }
+}
+
+void TestTextPanel::looksBesideTheProgramThenInTheUserFolder_data() {
+    QTest::addColumn<QString>("beside");     // "", "file" or "directory"
+    QTest::addColumn<QString>("configHome"); // XDG_CONFIG_HOME: "unset", "empty", "absolute"...
+    QTest::addColumn<QString>(
+        "inConfigHome");              // $XDG_CONFIG_HOME/tintaro/text.txt: "", "file", "fifo"
+    QTest::addColumn<bool>("inHome"); // ~/.config/tintaro/text.txt
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("userFolder"); // "config home" or "home"
+
+    const QString missing = MissingMessage();
+    QTest::newRow("beside the program wins") << "file"
+                                             << "absolute"
+                                             << "file" << true << "beside\r\n"
+                                             << "config home";
+    QTest::newRow("then XDG_CONFIG_HOME/tintaro") << ""
+                                                  << "absolute"
+                                                  << "file" << true << "config home\r\n"
+                                                  << "config home";
+    QTest::newRow("a directory beside is passed over") << "directory"
+                                                       << "absolute"
+                                                       << "file" << false << "config home\r\n"
+                                                       << "config home";
+    QTest::newRow("~/.config/tintaro when XDG_CONFIG_HOME is unset") << ""
+                                                                     << "unset"
+                                                                     << "" << true << "home\r\n"
+                                                                     << "home";
+    QTest::newRow("~/.config/tintaro when XDG_CONFIG_HOME is empty") << ""
+                                                                     << "empty"
+                                                                     << "" << true << "home\r\n"
+                                                                     << "home";
+    // Relative to the current directory, which must never decide what is shown.
+    QTest::newRow("a relative XDG_CONFIG_HOME is ignored") << ""
+                                                           << "relative"
+                                                           << "file" << true << "home\r\n"
+                                                           << "home";
+    QTest::newRow("neither place gives the message") << ""
+                                                     << "absolute"
+                                                     << "" << false << missing << "config home";
+    QTest::newRow("the user folder is never blocked on either")
+        << ""
+        << "absolute"
+        << "fifo" << true << missing << "config home";
+}
+
+void TestTextPanel::looksBesideTheProgramThenInTheUserFolder() {
+    QFETCH(QString, beside);
+    QFETCH(QString, configHome);
+    QFETCH(QString, inConfigHome);
+    QFETCH(bool, inHome);
+    QFETCH(QString, expected);
+    QFETCH(QString, userFolder);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir dir(root.path());
+    QVERIFY(dir.mkpath("program") && dir.mkpath("home/.config/tintaro") &&
+            dir.mkpath("config/tintaro"));
+    if (beside == u"file") {
+        QVERIFY(WriteFile(dir.filePath("program/text.txt"), "beside"));
+    } else if (beside == u"directory") {
+        QVERIFY(dir.mkpath("program/text.txt"));
+    }
+    if (inConfigHome == u"file") {
+        QVERIFY(WriteFile(dir.filePath("config/tintaro/text.txt"), "config home"));
+    } else if (inConfigHome == u"fifo") {
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("config/tintaro/text.txt")), 0600) == 0);
+    }
+    if (inHome) {
+        QVERIFY(WriteFile(dir.filePath("home/.config/tintaro/text.txt"), "home"));
+    }
+
+    qputenv("HOME", QFile::encodeName(dir.filePath("home")));
+    if (configHome == u"unset") {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else if (configHome == u"empty") {
+        qputenv("XDG_CONFIG_HOME", "");
+    } else if (configHome == u"relative") {
+        QVERIFY(QDir::setCurrent(root.path()));
+        qputenv("XDG_CONFIG_HOME", "config");
+    } else {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
+    }
+
+    const PanelText panel = ReadPanelText(dir.filePath("program"));
+    QCOMPARE(panel.text, expected);
+    QCOMPARE(panel.fromFile, expected != MissingMessage());
+    QCOMPARE(panel.userFolder,
+             dir.filePath(userFolder == u"home" ? "home/.config/tintaro" : "config/tintaro"));
 }
 
 } // namespace tintaro

@@ -3,10 +3,13 @@
 #include "window/Form1.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -69,6 +72,7 @@ class tst_Form1 : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -87,6 +91,7 @@ private slots:
     void typedCodeGoesUnchangedIntoTheTag();
     void backgroundPaintsOnlyTheWindowAndTextColourOnlyTheLabels();
     void assistiveToolsHearWhatEachControlSets();
+    void panelSaysWhereTheMissingFileCanBeCreated();
 
 private:
     template <typename T> T *findControl(const QString &name) const {
@@ -108,7 +113,14 @@ private:
     }
 
     Form1 *form = nullptr;
+    // The user's folder for text.txt: empty, so that a file in the real ~/.config can't show.
+    QTemporaryDir configHome;
 };
+
+void tst_Form1::initTestCase() {
+    QVERIFY(configHome.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+}
 
 void tst_Form1::init() {
     form = new Form1;
@@ -521,6 +533,28 @@ void tst_Form1::assistiveToolsHearWhatEachControlSets() {
 
     QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(findLabel("Label17"));
     QCOMPARE(panel->text(QAccessible::Name), findLabel("Label17")->text());
+}
+
+void tst_Form1::panelSaysWhereTheMissingFileCanBeCreated() {
+    const QString folder = QDir(configHome.path()).filePath("tintaro");
+    const QString hint = tintaro::TextFileHint(folder);
+    QVERIFY(hint.contains(folder));
+    QCOMPARE(findLabel("Label17")->text(), tintaro::TextPanelMissingMessage());
+    QCOMPARE(findLabel("Label17")->toolTip(), hint);
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(findLabel("Label17"));
+    QCOMPARE(panel->text(QAccessible::Description), hint);
+
+    // Once the file is there, the panel shows it and the hint goes.
+    QVERIFY(QDir().mkpath(folder));
+    QFile file(folder + "/text.txt");
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+    file.close();
+    const Form1 withFile;
+    auto *label = withFile.findChild<AccessKeyLabel *>("Label17");
+    QCOMPARE(label->text(), "mine\r\n");
+    QVERIFY(label->toolTip().isEmpty());
+    QVERIFY(label->accessibleDescription().isEmpty());
+    QVERIFY(file.remove());
 }
 
 QTEST_MAIN(tst_Form1)
