@@ -9,9 +9,10 @@ mode=${1:-start}
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TINTARO_BUILD_DIR:-$top/build}
 
-build_packages=(cmake g++ make python3 qt6-base-dev libgtest-dev fonts-ipafont-gothic)
-run_packages=(qt6-wayland)
-test_packages=(xvfb xauth xdotool imagemagick x11-utils clang-format
+build_packages=(cmake g++ make python3 qt6-base-dev libgtest-dev fonts-ipafont-gothic
+    qt6-tools-dev qt6-l10n-tools)
+run_packages=(qt6-wayland qt6-translations-l10n)
+test_packages=(xvfb xauth xdotool imagemagick x11-utils clang-format qt6-translations-l10n
     dpkg-dev desktop-file-utils appstream file
     x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi
     clang-14 libclang-rt-14-dev)

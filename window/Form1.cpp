@@ -1,6 +1,7 @@
 #include "window/Form1.h"
 
 #include "model/ColorCodes.h"
+#include "model/Contrast.h"
 #include "textpanel/TextPanel.h"
 #include "window/AccessKeyLabel.h"
 #include "window/ChannelScrollBar.h"
@@ -8,14 +9,20 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QToolTip>
 #include <initializer_list>
 
 namespace tintaro {
@@ -93,10 +100,24 @@ Form1::Form1(QWidget *parent)
 
     CreateControls();
     Form_Load();
+    CreateCssCopy();
+    UpdateContrast();
 
     if (const QScreen *s = screen()) {
         move(s->availableGeometry().center() - rect().center());
     }
+}
+
+bool Form1::event(QEvent *event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (!ShowPreviewToolTip(help->pos(), help->globalPos())) {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void Form1::paintEvent(QPaintEvent *) {
@@ -304,6 +325,7 @@ void Form1::ApplyBgColor() {
     setBackColor(FromPacked(PackRgb(colors_.BgRed, colors_.BgGreen, colors_.BgBlue)));
     Text1->setText(ToQString(FormatColorCode(colors_.BgRed, colors_.BgGreen, colors_.BgBlue)));
     UpdateBodyTag();
+    UpdateContrast();
 }
 
 void Form1::ApplyFontColor() {
@@ -316,6 +338,7 @@ void Form1::ApplyFontColor() {
     Text2->setText(
         ToQString(FormatColorCode(colors_.FontRed, colors_.FontGreen, colors_.FontBlue)));
     UpdateBodyTag();
+    UpdateContrast();
 }
 
 // Both codes are read back from their boxes, so a code the user typed by hand goes into the tag.
@@ -327,6 +350,101 @@ void Form1::UpdateBodyTag() {
 void Form1::setBackColor(const QColor &color) {
     backColor_ = color;
     update();
+}
+
+// The tag box keeps its standard menu and gains one entry; the shortcut works wherever the focus is
+// in the window.
+void Form1::CreateCssCopy() {
+    copyCssAction_ = new QAction(tr("Copy as CSS"), this);
+    copyCssAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyCssAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(copyCssAction_);
+    connect(copyCssAction_, &QAction::triggered, this, &Form1::CopyAsCss);
+
+    Text3->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Text3, &QWidget::customContextMenuRequested, this, &Form1::ShowText3Menu);
+}
+
+void Form1::ShowText3Menu(const QPoint &pos) {
+    QMenu *menu = Text3->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(copyCssAction_);
+    menu->popup(Text3->mapToGlobal(pos));
+}
+
+// The codes come from their boxes, as the tag's do. Only the clipboard is written: on X11 the
+// primary selection belongs to whatever text the user last selected, and a copy command leaves it
+// alone.
+void Form1::CopyAsCss() {
+    QGuiApplication::clipboard()->setText(
+        ToQString(BuildBodyCss(Text1->text().toStdU16String(), Text2->text().toStdU16String())));
+}
+
+QString Form1::ContrastSummary() const {
+    const Rgb text{colors_.FontRed, colors_.FontGreen, colors_.FontBlue};
+    const Rgb background{colors_.BgRed, colors_.BgGreen, colors_.BgBlue};
+    const double ratio = ContrastRatio(text, background);
+    const ContrastVerdicts verdicts = JudgeContrast(ratio);
+    const auto verdict = [](bool passes) {
+        return passes ? tr("passes") : tr("fails");
+    };
+
+    QString summary = tr("Contrast %1").arg(ToQString(FormatContrastRatio(ratio)));
+    summary += u'\n' + tr("AA normal text: %1").arg(verdict(verdicts.aaNormalText));
+    summary += u'\n' + tr("AA large text: %1").arg(verdict(verdicts.aaLargeText));
+    summary += u'\n' + tr("AAA normal text: %1").arg(verdict(verdicts.aaaNormalText));
+    summary += u'\n' + tr("AAA large text: %1").arg(verdict(verdicts.aaaLargeText));
+    if (!verdicts.aaNormalText) {
+        const LightnessFix fix = NearestPassingTextColor(text, background);
+        const QString code =
+            ToQString(FormatColorCode(fix.color.red, fix.color.green, fix.color.blue));
+        summary +=
+            u'\n' + (fix.darker ? tr("Nearest text colour for AA normal text: #%1 (darker)")
+                                : tr("Nearest text colour for AA normal text: #%1 (lighter)"))
+                        .arg(code);
+    }
+    return summary;
+}
+
+// A screen reader hears the pair's contrast without hovering; a tooltip already open follows the
+// bars, so a key step under a resting pointer shows at once.
+void Form1::UpdateContrast() {
+    setAccessibleDescription(ContrastSummary());
+    if (tipTarget_ && QToolTip::isVisible() && QToolTip::text() == tipText_) {
+        tipText_ = PreviewToolTip(tipTarget_);
+        QToolTip::showText(tipGlobalPos_, tipText_, tipTarget_, tipTarget_->rect());
+    }
+}
+
+QString Form1::PreviewToolTip(const QWidget *hovered) const {
+    QString tip = ContrastSummary();
+    if (hovered == Label17) {
+        if (const QString panel = TextPanelToolTip(); !panel.isEmpty()) {
+            tip += QStringLiteral("\n\n") + panel;
+        }
+    }
+    return tip;
+}
+
+// What the text panel has to say about itself, shown below the contrast when its tooltip opens.
+QString Form1::TextPanelToolTip() const {
+    return {};
+}
+
+// Only the preview answers: the background and the labels drawn on it. The bars and boxes have
+// nothing to add and keep the pointer's view clear.
+bool Form1::ShowPreviewToolTip(const QPoint &pos, const QPoint &globalPos) {
+    QWidget *hovered = childAt(pos);
+    if (hovered && !qobject_cast<AccessKeyLabel *>(hovered)) {
+        return false;
+    }
+    QWidget *target = hovered == Label17 ? static_cast<QWidget *>(Label17) : this;
+    tipTarget_ = target;
+    tipGlobalPos_ = globalPos;
+    tipText_ = PreviewToolTip(target);
+    QToolTip::showText(globalPos, tipText_, target, target->rect());
+    return true;
 }
 
 } // namespace tintaro

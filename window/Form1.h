@@ -3,9 +3,11 @@
 #include "model/ColorState.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
+class QAction;
 class QLineEdit;
 class QScrollBar;
 
@@ -24,7 +26,12 @@ public:
     // The colour the client area is painted with.
     QColor backColor() const { return backColor_; }
 
+    // Ratio, levels and, when the pair falls short, the nearest text colour that reads well: what
+    // the preview's tooltip and the window's accessible description say.
+    QString ContrastSummary() const;
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -47,8 +54,22 @@ private:
     void UpdateBodyTag();
     void setBackColor(const QColor &color);
 
+    void CreateCssCopy();
+    void ShowText3Menu(const QPoint &pos);
+    void CopyAsCss();
+    void UpdateContrast();
+    QString PreviewToolTip(const QWidget *hovered) const;
+    QString TextPanelToolTip() const;
+    bool ShowPreviewToolTip(const QPoint &pos, const QPoint &globalPos);
+
     ColorState colors_;
     QColor backColor_ = Qt::black;
+    QAction *copyCssAction_ = nullptr;
+    // The preview part under the pointer while its tooltip is open, so that a step of a bar can
+    // bring the open tooltip up to date.
+    QPointer<QWidget> tipTarget_;
+    QPoint tipGlobalPos_;
+    QString tipText_;
 
     QLineEdit *Text3 = nullptr;
     QLineEdit *Text2 = nullptr;
