@@ -15,7 +15,7 @@ run_packages=(qt6-wayland qt6-translations-l10n)
 test_packages=(xvfb xauth xdotool imagemagick x11-utils clang-format qt6-translations-l10n
     dpkg-dev desktop-file-utils appstream file
     x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi
-    clang-14 libclang-rt-14-dev)
+    clang-14 libclang-rt-14-dev chromium xclip)
 
 case $mode in
 start) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;
