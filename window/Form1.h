@@ -26,10 +26,6 @@ public:
     // The colour the client area is painted with.
     QColor backColor() const { return backColor_; }
 
-    // Ratio, levels and, when the pair falls short, the nearest text colour that reads well: what
-    // the preview's tooltip and the window's accessible description say.
-    QString ContrastSummary() const;
-
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -57,6 +53,9 @@ private:
     void CreateCssCopy();
     void ShowText3Menu(const QPoint &pos);
     void CopyAsCss();
+    // Ratio, levels and, when the pair falls short, the nearest text colour that reads well: what
+    // the preview's tooltip and the window's accessible description say.
+    QString ContrastSummary() const;
     void UpdateContrast();
     QString PreviewToolTip(const QWidget *hovered) const;
     QString TextPanelToolTip() const;
