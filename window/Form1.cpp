@@ -381,28 +381,32 @@ void Form1::CopyAsCss() {
         ToQString(BuildBodyCss(Text1->text().toStdU16String(), Text2->text().toStdU16String())));
 }
 
+// One template and one pass of arg(): the summary is rebuilt on every step of a bar.
 QString Form1::ContrastSummary() const {
     const Rgb text{colors_.FontRed, colors_.FontGreen, colors_.FontBlue};
     const Rgb background{colors_.BgRed, colors_.BgGreen, colors_.BgBlue};
     const double ratio = ContrastRatio(text, background);
     const ContrastVerdicts verdicts = JudgeContrast(ratio);
-    const auto verdict = [](bool passes) {
-        return passes ? tr("passes") : tr("fails");
-    };
+    const QString passes = tr("passes");
+    const QString fails = tr("fails");
 
-    QString summary = tr("Contrast %1").arg(ToQString(FormatContrastRatio(ratio)));
-    summary += u'\n' + tr("AA normal text: %1").arg(verdict(verdicts.aaNormalText));
-    summary += u'\n' + tr("AA large text: %1").arg(verdict(verdicts.aaLargeText));
-    summary += u'\n' + tr("AAA normal text: %1").arg(verdict(verdicts.aaaNormalText));
-    summary += u'\n' + tr("AAA large text: %1").arg(verdict(verdicts.aaaLargeText));
+    QString summary =
+        tr("Contrast %1\n"
+           "AA normal text: %2\n"
+           "AA large text: %3\n"
+           "AAA normal text: %4\n"
+           "AAA large text: %5")
+            .arg(ToQString(FormatContrastRatio(ratio)), verdicts.aaNormalText ? passes : fails,
+                 verdicts.aaLargeText ? passes : fails, verdicts.aaaNormalText ? passes : fails,
+                 verdicts.aaaLargeText ? passes : fails);
     if (!verdicts.aaNormalText) {
         const LightnessFix fix = NearestPassingTextColor(text, background);
         const QString code =
             ToQString(FormatColorCode(fix.color.red, fix.color.green, fix.color.blue));
-        summary +=
-            u'\n' + (fix.darker ? tr("Nearest text colour for AA normal text: #%1 (darker)")
-                                : tr("Nearest text colour for AA normal text: #%1 (lighter)"))
-                        .arg(code);
+        summary += u'\n';
+        summary += (fix.darker ? tr("Nearest text colour for AA normal text: #%1 (darker)")
+                               : tr("Nearest text colour for AA normal text: #%1 (lighter)"))
+                       .arg(code);
     }
     return summary;
 }
