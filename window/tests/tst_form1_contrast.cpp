@@ -160,11 +160,16 @@ void tst_Form1Contrast::copiesTheBoxesAsCssFromMenuAndShortcut() {
     menu->close();
     QCOMPARE(clipboard->text(), "body { background-color: #0000FF; color: #abc; }");
 
-    // The shortcut works from any control, here a bar.
-    clipboard->clear();
+    // The shortcut works wherever the focus is: on a bar, or in a box that takes typing.
     Key("Hs1", Qt::Key_End);
-    QTest::keyClick(Control<QScrollBar>("Hs1"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(clipboard->text(), "body { background-color: #FF00FF; color: #abc; }");
+    for (const char *control : {"Hs1", "Text1"}) {
+        clipboard->clear();
+        auto *focus = Control<QWidget>(QLatin1String(control));
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(clipboard->text(), "body { background-color: #FF00FF; color: #abc; }");
+    }
+    QCOMPARE(Control<QLineEdit>("Text1")->text(), "FF00FF");
 }
 
 void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
