@@ -1,4 +1,5 @@
 #include "window/Form1.h"
+#include "window/Translations.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char *argv[]) {
     // A Wayland compositor matches the window to the desktop entry, and so to its icon and name,
     // by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTARO_APP_ID));
+    tintaro::InstallTranslations(app);
     tintaro::Form1 form;
     form.show();
     return app.exec();

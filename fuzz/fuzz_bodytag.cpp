@@ -4,10 +4,15 @@
 //  - FormatColorCode's result is not six uppercase hexadecimal digits that read back as the
 //    channels, red first;
 //  - PackRgb does not put red, green and blue in the low three bytes;
-//  - BuildBodyTag's result is not the fixed text around the two codes exactly as given, whatever
-//    they hold (NULs, lone surrogates, markup).
+//  - BuildBodyTag's or BuildBodyCss's result is not the fixed text around the two codes exactly as
+//    given, whatever they hold (NULs, lone surrogates, markup);
+//  - for the first colour as text on a second one (bytes 4 to 6, when there are that many), the
+//    contrast ratio is not within 1..21 and the same either way round, the figure shown reaches a
+//    level that the verdicts deny or misses one they grant, or the nearest passing text colour
+//    does not pass or, for a pair that passes, is not the text colour itself.
 
 #include "model/ColorCodes.h"
+#include "model/Contrast.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -54,20 +59,57 @@ void CheckColorCode(int red, int green, int blue) {
             "red low, then green, then blue, top byte zero");
 }
 
-void CheckBodyTag(std::u16string_view bgCode, std::u16string_view fontCode) {
-    constexpr std::u16string_view open = u"<BODY BGCOLOR=#";
-    constexpr std::u16string_view text = u" TEXT=#";
-    constexpr std::u16string_view close = u">";
-    const std::u16string tag = BuildBodyTag(bgCode, fontCode);
-    const std::u16string_view view(tag);
-    Require(view.size() ==
+void CheckAround(std::u16string_view result, std::u16string_view open, std::u16string_view bgCode,
+                 std::u16string_view text, std::u16string_view fontCode,
+                 std::u16string_view close) {
+    Require(result.size() ==
                 open.size() + bgCode.size() + text.size() + fontCode.size() + close.size(),
-            "the tag's length");
+            "the length of the tag or rule");
     std::size_t at = 0;
     for (const std::u16string_view part : {open, bgCode, text, fontCode, close}) {
-        Require(view.substr(at, part.size()) == part, "each part in its place, unchanged");
+        Require(result.substr(at, part.size()) == part, "each part in its place, unchanged");
         at += part.size();
     }
+}
+
+void CheckBodyTag(std::u16string_view bgCode, std::u16string_view fontCode) {
+    CheckAround(BuildBodyTag(bgCode, fontCode), u"<BODY BGCOLOR=#", bgCode, u" TEXT=#", fontCode,
+                u">");
+    CheckAround(BuildBodyCss(bgCode, fontCode), u"body { background-color: #", bgCode,
+                u"; color: #", fontCode, u"; }");
+}
+
+// The shown "N.NN:1" read back as hundredths.
+long ShownHundredths(const std::u16string &shown) {
+    Require(shown.size() >= 6 && shown[shown.size() - 5] == u'.' &&
+                shown.substr(shown.size() - 2) == u":1",
+            "the figure reads N.NN:1");
+    long hundredths = 0;
+    for (const char16_t c : shown.substr(0, shown.size() - 2)) {
+        if (c != u'.') {
+            Require(c >= u'0' && c <= u'9', "the figure is digits and a point");
+            hundredths = hundredths * 10 + (c - u'0');
+        }
+    }
+    return hundredths;
+}
+
+void CheckContrast(Rgb text, Rgb background) {
+    const double ratio = ContrastRatio(text, background);
+    Require(ratio >= 1 && ratio <= 21.000000001, "the ratio lies within 1..21");
+    Require(ratio == ContrastRatio(background, text), "the ratio does not depend on the order");
+
+    const ContrastVerdicts verdicts = JudgeContrast(ratio);
+    const long shown = ShownHundredths(FormatContrastRatio(ratio));
+    Require((shown >= 450) == verdicts.aaNormalText, "the figure agrees with AA normal text");
+    Require((shown >= 300) == verdicts.aaLargeText, "the figure agrees with AA large text");
+    Require((shown >= 700) == verdicts.aaaNormalText, "the figure agrees with AAA normal text");
+    Require((shown >= 450) == verdicts.aaaLargeText, "the figure agrees with AAA large text");
+
+    const LightnessFix fix = NearestPassingTextColor(text, background);
+    Require(JudgeContrast(ContrastRatio(fix.color, background)).aaNormalText,
+            "the nearest text colour passes AA normal text");
+    Require(!verdicts.aaNormalText || fix.color == text, "a passing text colour stays as it is");
 }
 
 void Check(const std::uint8_t *data, std::size_t size) {
@@ -75,6 +117,9 @@ void Check(const std::uint8_t *data, std::size_t size) {
         return;
     }
     CheckColorCode(data[0], data[1], data[2]);
+    if (size >= 7) {
+        CheckContrast({data[0], data[1], data[2]}, {data[4], data[5], data[6]});
+    }
 
     std::u16string units;
     for (std::size_t i = 4; i + 1 < size; i += 2) {

@@ -38,4 +38,15 @@ std::u16string BuildBodyTag(std::u16string_view bgCode, std::u16string_view font
     return tag;
 }
 
+std::u16string BuildBodyCss(std::u16string_view bgCode, std::u16string_view fontCode) {
+    static constexpr std::u16string_view open = u"body { background-color: #";
+    static constexpr std::u16string_view text = u"; color: #";
+    static constexpr std::u16string_view close = u"; }";
+
+    std::u16string css;
+    css.reserve(open.size() + bgCode.size() + text.size() + fontCode.size() + close.size());
+    css.append(open).append(bgCode).append(text).append(fontCode).append(close);
+    return css;
+}
+
 } // namespace tintaro

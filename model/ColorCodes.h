@@ -17,4 +17,8 @@ std::u16string FormatColorCode(int red, int green, int blue);
 // user may have edited by hand.
 std::u16string BuildBodyTag(std::u16string_view bgCode, std::u16string_view fontCode);
 
+// The same two colours as a style sheet rule, "body { background-color: #...; color: #...; }",
+// taking the two texts exactly as the tag does.
+std::u16string BuildBodyCss(std::u16string_view bgCode, std::u16string_view fontCode);
+
 } // namespace tintaro

@@ -8,12 +8,13 @@ set -euo pipefail
 mode=${1:-start}
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-build_packages=(cmake g++ make python3 qt6-base-dev dpkg-dev fonts-ipafont-gothic)
-run_packages=(qt6-wayland)
+build_packages=(cmake g++ make python3 qt6-base-dev dpkg-dev fonts-ipafont-gothic
+    qt6-tools-dev qt6-l10n-tools)
+run_packages=(qt6-wayland qt6-translations-l10n)
 test_packages=(libgtest-dev xvfb xauth xdotool imagemagick x11-utils clang-format
     desktop-file-utils appstream file lintian
     x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi
-    clang-14 libclang-rt-14-dev weston qt6-wayland)
+    clang-14 libclang-rt-14-dev weston qt6-wayland qt6-translations-l10n chromium xclip)
 
 case $mode in
 start) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;

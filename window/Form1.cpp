@@ -1,6 +1,7 @@
 #include "window/Form1.h"
 
 #include "model/ColorCodes.h"
+#include "model/Contrast.h"
 #include "textpanel/TextPanel.h"
 #include "window/AccessKeyLabel.h"
 #include "window/ChannelScrollBar.h"
@@ -8,14 +9,20 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QToolTip>
 #include <initializer_list>
 
 namespace tintaro {
@@ -93,10 +100,24 @@ Form1::Form1(QWidget *parent)
 
     createControls();
     Form_Load();
+    createCssCopy();
+    updateContrast();
 
     if (const QScreen *s = screen()) {
         move(s->availableGeometry().center() - rect().center());
     }
+}
+
+bool Form1::event(QEvent *event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (!showPreviewToolTip(help->pos(), help->globalPos())) {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void Form1::paintEvent(QPaintEvent *) {
@@ -264,15 +285,11 @@ void Form1::Form_Load() {
 void Form1::LoadTextPanel() {
     const PanelText panel = ReadPanelText(QCoreApplication::applicationDirPath());
     Label17->setText(panel.text);
+    // The missing-file message asks the user to create text.txt; the hint says where, since the
+    // folder of an installed program is not theirs to write to. The panel's tooltip shows it below
+    // the contrast (textPanelToolTip).
     textFileHint_ = panel.fromFile ? QString() : TextFileHint(panel.userFolder);
-    ShowTextFileHint();
-}
-
-// The missing-file message asks the user to create text.txt; this says where, since the folder
-// of an installed program is not theirs to write to.
-void Form1::ShowTextFileHint() {
     Label17->setAccessibleDescription(textFileHint_);
-    Label17->setToolTip(textFileHint_);
 }
 
 void Form1::takeChannel(const QScrollBar *bar, AccessKeyLabel *valueLabel, std::int16_t &channel) {
@@ -314,6 +331,7 @@ void Form1::ApplyBgColor() {
     setBackColor(FromPacked(PackRgb(colors_.BgRed, colors_.BgGreen, colors_.BgBlue)));
     Text1->setText(ToQString(FormatColorCode(colors_.BgRed, colors_.BgGreen, colors_.BgBlue)));
     updateBodyTag();
+    updateContrast();
 }
 
 void Form1::ApplyFontColor() {
@@ -326,6 +344,7 @@ void Form1::ApplyFontColor() {
     Text2->setText(
         ToQString(FormatColorCode(colors_.FontRed, colors_.FontGreen, colors_.FontBlue)));
     updateBodyTag();
+    updateContrast();
 }
 
 // Both codes are read back from their boxes, so a code the user typed by hand goes into the tag.
@@ -337,6 +356,105 @@ void Form1::updateBodyTag() {
 void Form1::setBackColor(const QColor &color) {
     backColor_ = color;
     update();
+}
+
+// The tag box keeps its standard menu and gains one entry; the shortcut works wherever the focus is
+// in the window.
+void Form1::createCssCopy() {
+    copyCssAction_ = new QAction(tr("Copy as CSS"), this);
+    copyCssAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyCssAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(copyCssAction_);
+    connect(copyCssAction_, &QAction::triggered, this, &Form1::copyAsCss);
+
+    Text3->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Text3, &QWidget::customContextMenuRequested, this, &Form1::showText3Menu);
+}
+
+void Form1::showText3Menu(const QPoint &pos) {
+    QMenu *menu = Text3->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(copyCssAction_);
+    menu->popup(Text3->mapToGlobal(pos));
+}
+
+// The codes come from their boxes, as the tag's do. Only the clipboard is written: on X11 the
+// primary selection belongs to whatever text the user last selected, and a copy command leaves it
+// alone.
+void Form1::copyAsCss() {
+    QGuiApplication::clipboard()->setText(
+        ToQString(BuildBodyCss(Text1->text().toStdU16String(), Text2->text().toStdU16String())));
+}
+
+// One template and one pass of arg(): the summary is rebuilt on every step of a bar.
+QString Form1::contrastSummary() const {
+    const Rgb text{colors_.FontRed, colors_.FontGreen, colors_.FontBlue};
+    const Rgb background{colors_.BgRed, colors_.BgGreen, colors_.BgBlue};
+    const double ratio = ContrastRatio(text, background);
+    const ContrastVerdicts verdicts = JudgeContrast(ratio);
+    const QString passes = tr("passes");
+    const QString fails = tr("fails");
+
+    QString summary =
+        tr("Contrast %1\n"
+           "AA normal text: %2\n"
+           "AA large text: %3\n"
+           "AAA normal text: %4\n"
+           "AAA large text: %5")
+            .arg(ToQString(FormatContrastRatio(ratio)), verdicts.aaNormalText ? passes : fails,
+                 verdicts.aaLargeText ? passes : fails, verdicts.aaaNormalText ? passes : fails,
+                 verdicts.aaaLargeText ? passes : fails);
+    if (!verdicts.aaNormalText) {
+        const LightnessFix fix = NearestPassingTextColor(text, background);
+        const QString code =
+            ToQString(FormatColorCode(fix.color.red, fix.color.green, fix.color.blue));
+        summary += u'\n';
+        summary += (fix.darker ? tr("Nearest text colour for AA normal text: #%1 (darker)")
+                               : tr("Nearest text colour for AA normal text: #%1 (lighter)"))
+                       .arg(code);
+    }
+    return summary;
+}
+
+// A screen reader hears the pair's contrast without hovering; a tooltip already open follows the
+// bars, so a key step under a resting pointer shows at once.
+void Form1::updateContrast() {
+    setAccessibleDescription(contrastSummary());
+    if (tipTarget_ && QToolTip::isVisible() && QToolTip::text() == tipText_) {
+        tipText_ = previewToolTip(tipTarget_);
+        QToolTip::showText(tipGlobalPos_, tipText_, tipTarget_, tipTarget_->rect());
+    }
+}
+
+QString Form1::previewToolTip(const QWidget *hovered) const {
+    QString tip = contrastSummary();
+    if (hovered == Label17) {
+        if (const QString panel = textPanelToolTip(); !panel.isEmpty()) {
+            tip += QStringLiteral("\n\n") + panel;
+        }
+    }
+    return tip;
+}
+
+// What the text panel has to say about itself, shown below the contrast when its tooltip opens.
+QString Form1::textPanelToolTip() const {
+    return textFileHint_;
+}
+
+// Only the preview answers: the background and the labels drawn on it. The bars and boxes have
+// nothing to add and keep the pointer's view clear.
+bool Form1::showPreviewToolTip(const QPoint &pos, const QPoint &globalPos) {
+    QWidget *hovered = childAt(pos);
+    if (hovered && !qobject_cast<AccessKeyLabel *>(hovered)) {
+        return false;
+    }
+    QWidget *target = hovered == Label17 ? static_cast<QWidget *>(Label17) : this;
+    tipTarget_ = target;
+    tipGlobalPos_ = globalPos;
+    tipText_ = previewToolTip(target);
+    QToolTip::showText(globalPos, tipText_, target, target->rect());
+    return true;
 }
 
 } // namespace tintaro

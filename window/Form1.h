@@ -3,9 +3,11 @@
 #include "model/ColorState.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
+class QAction;
 class QLineEdit;
 class QScrollBar;
 
@@ -25,6 +27,7 @@ public:
     QColor backColor() const { return backColor_; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -32,7 +35,6 @@ private:
     void nameControlsForAssistiveTools();
     void Form_Load();
     void LoadTextPanel();
-    void ShowTextFileHint();
 
     void Hs1_Change();
     void Hs2_Change();
@@ -48,10 +50,27 @@ private:
     void updateBodyTag();
     void setBackColor(const QColor &color);
 
+    void createCssCopy();
+    void showText3Menu(const QPoint &pos);
+    void copyAsCss();
+    // Ratio, levels and, when the pair falls short, the nearest text colour that reads well: what
+    // the preview's tooltip and the window's accessible description say.
+    QString contrastSummary() const;
+    void updateContrast();
+    QString previewToolTip(const QWidget *hovered) const;
+    QString textPanelToolTip() const;
+    bool showPreviewToolTip(const QPoint &pos, const QPoint &globalPos);
+
     ColorState colors_;
     QColor backColor_ = Qt::black;
     // Where the user can create text.txt when none was found; empty otherwise.
     QString textFileHint_;
+    QAction *copyCssAction_ = nullptr;
+    // The preview part under the pointer while its tooltip is open, so that a step of a bar can
+    // bring the open tooltip up to date.
+    QPointer<QWidget> tipTarget_;
+    QPoint tipGlobalPos_;
+    QString tipText_;
 
     QLineEdit *Text3 = nullptr;
     QLineEdit *Text2 = nullptr;

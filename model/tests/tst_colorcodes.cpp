@@ -51,5 +51,12 @@ TEST(BuildBodyTag, ConcatenatesTheCodesUnchanged) {
     EXPECT_EQ(BuildBodyTag(u"000000", u"FFFFFF").size(), 35u);
 }
 
+TEST(BuildBodyCss, TakesTheCodesAsTheTagDoes) {
+    EXPECT_EQ(BuildBodyCss(u"000000", u"FFFFFF"),
+              u"body { background-color: #000000; color: #FFFFFF; }");
+    EXPECT_EQ(BuildBodyCss(u"0a0B0c", u"abc"), u"body { background-color: #0a0B0c; color: #abc; }");
+    EXPECT_EQ(BuildBodyCss(u"", u"赤い色"), u"body { background-color: #; color: #赤い色; }");
+}
+
 } // namespace
 } // namespace tintaro

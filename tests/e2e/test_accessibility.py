@@ -56,6 +56,14 @@ class Tree(AccessibleTestCase):
         self.assertEqual(self.window.getRole(), a11y.pyatspi.ROLE_FRAME,
                          f"the window reads as a {self.window.getRoleName()}")
 
+    def test_window_describes_the_contrast(self):
+        self.assertEqual(self.window.description,
+                         "Contrast 21.00:1\n"
+                         "AA normal text: passes\n"
+                         "AA large text: passes\n"
+                         "AAA normal text: passes\n"
+                         "AAA large text: passes")
+
     def test_bars_hold_their_channels(self):
         for name, value, _ in BARS:
             with self.subTest(name):

@@ -3,14 +3,17 @@
 #include "window/Form1.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 
 using tintaro::AccessKeyLabel;
@@ -540,9 +543,16 @@ void tst_Form1::panelSaysWhereTheMissingFileCanBeCreated() {
     const QString hint = tintaro::TextFileHint(folder);
     QVERIFY(hint.contains(folder));
     QCOMPARE(findLabel("Label17")->text(), tintaro::TextPanelMissingMessage());
-    QCOMPARE(findLabel("Label17")->toolTip(), hint);
     QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(findLabel("Label17"));
     QCOMPARE(panel->text(QAccessible::Description), hint);
+    // Hovering the panel shows the hint below the contrast figure of the preview.
+    AccessKeyLabel *label17 = findLabel("Label17");
+    const QPoint at = label17->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, label17->mapToGlobal(at));
+    QApplication::sendEvent(label17, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().endsWith(QStringLiteral("\n\n") + hint));
+    QToolTip::hideText();
 
     // Once the file is there, the panel shows it and the hint goes.
     QVERIFY(QDir().mkpath(folder));
@@ -552,7 +562,6 @@ void tst_Form1::panelSaysWhereTheMissingFileCanBeCreated() {
     const Form1 withFile;
     auto *label = withFile.findChild<AccessKeyLabel *>("Label17");
     QCOMPARE(label->text(), "mine\r\n");
-    QVERIFY(label->toolTip().isEmpty());
     QVERIFY(label->accessibleDescription().isEmpty());
     QVERIFY(file.remove());
 }

@@ -1,0 +1,179 @@
+#include "model/Contrast.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tintaro {
+
+namespace {
+
+constexpr double AaNormalMinimum = 4.5;
+constexpr double AaLargeMinimum = 3.0;
+constexpr double AaaNormalMinimum = 7.0;
+constexpr double AaaLargeMinimum = 4.5;
+
+// The sRGB transfer function undone for each of the 256 channel values; a step of a scroll bar
+// then costs three look-ups instead of three powers.
+const std::array<double, 256> &LinearChannels() {
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int c = 0; c < 256; ++c) {
+            const double s = c / 255.0;
+            t[static_cast<std::size_t>(c)] =
+                s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return table;
+}
+
+double ClampedLinear(int channel) {
+    return LinearChannels()[static_cast<std::size_t>(std::clamp(channel, 0, 255))];
+}
+
+// Colours as hue, saturation and lightness (each 0..1), the way CSS's hsl() reads them.
+struct Hsl {
+    double hue = 0;
+    double saturation = 0;
+    double lightness = 0;
+};
+
+Hsl ToHsl(Rgb c) {
+    const double r = c.red / 255.0;
+    const double g = c.green / 255.0;
+    const double b = c.blue / 255.0;
+    const double high = std::max({r, g, b});
+    const double low = std::min({r, g, b});
+    Hsl hsl;
+    hsl.lightness = (high + low) / 2;
+    const double chroma = high - low;
+    if (chroma <= 0) {
+        return hsl;
+    }
+    hsl.saturation = chroma / (1 - std::abs(2 * hsl.lightness - 1));
+    double sector = 0;
+    if (high == r) {
+        sector = std::fmod((g - b) / chroma + 6, 6);
+    } else if (high == g) {
+        sector = (b - r) / chroma + 2;
+    } else {
+        sector = (r - g) / chroma + 4;
+    }
+    hsl.hue = sector / 6;
+    return hsl;
+}
+
+Rgb FromHsl(const Hsl &hsl) {
+    const double chroma = (1 - std::abs(2 * hsl.lightness - 1)) * hsl.saturation;
+    const double sector = hsl.hue * 6;
+    const double x = chroma * (1 - std::abs(std::fmod(sector, 2) - 1));
+    double r = 0, g = 0, b = 0;
+    switch (static_cast<int>(sector) % 6) {
+    case 0:
+        r = chroma, g = x;
+        break;
+    case 1:
+        r = x, g = chroma;
+        break;
+    case 2:
+        g = chroma, b = x;
+        break;
+    case 3:
+        g = x, b = chroma;
+        break;
+    case 4:
+        r = x, b = chroma;
+        break;
+    default:
+        r = chroma, b = x;
+        break;
+    }
+    const double m = hsl.lightness - chroma / 2;
+    const auto channel = [m](double v) {
+        return static_cast<int>(std::lround(std::clamp(v + m, 0.0, 1.0) * 255));
+    };
+    return {channel(r), channel(g), channel(b)};
+}
+
+bool PassesAaNormal(Rgb text, double backgroundLuminance) {
+    const double l = RelativeLuminance(text);
+    const double ratio =
+        (std::max(l, backgroundLuminance) + 0.05) / (std::min(l, backgroundLuminance) + 0.05);
+    return ratio >= AaNormalMinimum;
+}
+
+} // namespace
+
+double RelativeLuminance(Rgb color) {
+    return 0.2126 * ClampedLinear(color.red) + 0.7152 * ClampedLinear(color.green) +
+           0.0722 * ClampedLinear(color.blue);
+}
+
+double ContrastRatio(Rgb a, Rgb b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Plain comparisons are exact enough here: among all pairs of 8-bit colours none lies closer than
+// 6e-14 to any of the three thresholds, while the ratio carries an error of a few 1e-15.
+ContrastVerdicts JudgeContrast(double ratio) {
+    return {ratio >= AaNormalMinimum, ratio >= AaLargeMinimum, ratio >= AaaNormalMinimum,
+            ratio >= AaaLargeMinimum};
+}
+
+std::u16string FormatContrastRatio(double ratio) {
+    const double bounded = std::clamp(ratio, 0.0, 100.0);
+    // The largest n with n / 100 <= ratio, decided by the same comparison the verdicts make, since
+    // ratio * 100 itself rounds: 4.47 * 100 is 446.99999999999994 and would show "4.46".
+    auto hundredths = static_cast<long>(std::floor(bounded * 100));
+    while (static_cast<double>(hundredths + 1) / 100 <= bounded) {
+        ++hundredths;
+    }
+    while (hundredths > 0 && static_cast<double>(hundredths) / 100 > bounded) {
+        --hundredths;
+    }
+    const std::string whole = std::to_string(hundredths / 100);
+    const long cents = hundredths % 100;
+    std::u16string text(whole.begin(), whole.end());
+    text += u'.';
+    text += static_cast<char16_t>(u'0' + cents / 10);
+    text += static_cast<char16_t>(u'0' + cents % 10);
+    text += u":1";
+    return text;
+}
+
+LightnessFix NearestPassingTextColor(Rgb text, Rgb background) {
+    const double bg = RelativeLuminance(background);
+    if (PassesAaNormal(text, bg)) {
+        return {text, false};
+    }
+    const Hsl start = ToHsl(text);
+    const auto at = [&start](double lightness) {
+        Hsl hsl = start;
+        hsl.lightness = lightness;
+        return FromHsl(hsl);
+    };
+    // Each channel grows with the lightness, and so does the luminance: moving one way, the pair
+    // fails up to one point and passes beyond it. Halving the interval finds that point well
+    // within one step of a channel.
+    const auto firstPassing = [&](double fails, double passes) {
+        for (int i = 0; i < 32; ++i) {
+            const double mid = (passes + fails) / 2;
+            (PassesAaNormal(at(mid), bg) ? passes : fails) = mid;
+        }
+        return passes;
+    };
+
+    const bool darkerPasses = PassesAaNormal(at(0), bg);
+    const bool lighterPasses = PassesAaNormal(at(1), bg);
+    const double darker = darkerPasses ? firstPassing(start.lightness, 0) : 0;
+    const double lighter = lighterPasses ? firstPassing(start.lightness, 1) : 1;
+    if (darkerPasses && (!lighterPasses || start.lightness - darker <= lighter - start.lightness)) {
+        return {at(darker), true};
+    }
+    return {at(lighter), false};
+}
+
+} // namespace tintaro

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+namespace tintaro {
+
+// One colour as the scroll bars set it, each channel 0..255.
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    friend bool operator==(const Rgb &, const Rgb &) = default;
+};
+
+// Relative luminance of an sRGB colour as WCAG 2.x defines it, 0 for black to 1 for white.
+double RelativeLuminance(Rgb color);
+
+// The lighter colour's luminance over the darker one's, each plus 0.05: 1 for equal colours to 21
+// for black and white. The order of the two colours does not matter.
+double ContrastRatio(Rgb a, Rgb b);
+
+// The levels a pair reaches, judged on the ratio as computed, never on the rounded figure.
+struct ContrastVerdicts {
+    bool aaNormalText = false;  // at least 4.5
+    bool aaLargeText = false;   // at least 3
+    bool aaaNormalText = false; // at least 7
+    bool aaaLargeText = false;  // at least 4.5
+};
+
+ContrastVerdicts JudgeContrast(double ratio);
+
+// "N.NN:1" with the ratio cut, not rounded, to two decimals, so that the figure shown never
+// reaches a level that the pair misses: 3.998 shows as "3.99:1".
+std::u16string FormatContrastRatio(double ratio);
+
+// The text colour nearest to `text` that reaches AA for normal text on `background`: the same hue
+// and saturation with only the lightness moved, darker or lighter, whichever needs the smaller
+// move; `text` itself when it already passes. There always is one: the lightness runs from black
+// to white, and every background reaches 4.5 against one of them (black needs a luminance of at
+// least 0.175, white one of at most 0.183).
+struct LightnessFix {
+    Rgb color;
+    bool darker = false;
+};
+
+LightnessFix NearestPassingTextColor(Rgb text, Rgb background);
+
+} // namespace tintaro

@@ -1,0 +1,119 @@
+#include "model/Contrast.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tintaro {
+namespace {
+
+Rgb Hex(unsigned value) {
+    return {static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF),
+            static_cast<int>(value & 0xFF)};
+}
+
+std::string Narrow(const std::u16string &text) {
+    return {text.begin(), text.end()};
+}
+
+struct PairCase {
+    unsigned text, background;
+    const char *shown;
+    bool aaNormal, aaLarge, aaaNormal, aaaLarge;
+};
+
+// Grey and primary pairs whose ratios the WCAG understanding documents and the common checkers
+// publish, and, for each threshold, the two pairs of 8-bit colours that come closest to it from
+// either side (found by a search over all colours; they miss or reach it by less than 1e-12).
+TEST(ContrastRatio, MatchesPublishedPairsAndSplitsAtEachThreshold) {
+    const PairCase cases[] = {
+        {0x000000, 0xFFFFFF, "21.00:1", true, true, true, true},
+        {0xFFFFFF, 0xFFFFFF, "1.00:1", false, false, false, false},
+        {0xFF0000, 0xFFFFFF, "3.99:1", false, true, false, false},
+        {0x777777, 0xFFFFFF, "4.47:1", false, true, false, false},
+        {0x767676, 0xFFFFFF, "4.54:1", true, true, false, true},
+        {0x959595, 0xFFFFFF, "2.99:1", false, false, false, false},
+        {0x949494, 0xFFFFFF, "3.03:1", false, true, false, false},
+        {0x5A5A5A, 0xFFFFFF, "6.89:1", true, true, false, true},
+        {0x595959, 0xFFFFFF, "7.00:1", true, true, true, true},
+        {0x0000FF, 0xFFFFFF, "8.59:1", true, true, true, true},
+        {0x008000, 0xFFFFFF, "5.13:1", true, true, false, true},
+        {0xFFFF00, 0xFFFFFF, "1.07:1", false, false, false, false},
+        {0x89BB09, 0x8212DB, "2.99:1", false, false, false, false},
+        {0x32F120, 0xBF39C2, "3.00:1", false, true, false, false},
+        {0x898CB8, 0x3E2217, "4.49:1", false, true, false, false},
+        {0xBE64DB, 0x480B1D, "4.50:1", true, true, false, true},
+        {0x63D2AD, 0x013740, "6.99:1", true, true, false, true},
+        {0x47EF91, 0x184646, "7.00:1", true, true, true, true},
+    };
+    for (const PairCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.text << " on " << c.background);
+        const double ratio = ContrastRatio(Hex(c.text), Hex(c.background));
+        EXPECT_DOUBLE_EQ(ratio, ContrastRatio(Hex(c.background), Hex(c.text)));
+        EXPECT_EQ(Narrow(FormatContrastRatio(ratio)), c.shown);
+        const ContrastVerdicts v = JudgeContrast(ratio);
+        EXPECT_EQ(v.aaNormalText, c.aaNormal);
+        EXPECT_EQ(v.aaLargeText, c.aaLarge);
+        EXPECT_EQ(v.aaaNormalText, c.aaaNormal);
+        EXPECT_EQ(v.aaaLargeText, c.aaaLarge);
+    }
+    EXPECT_DOUBLE_EQ(RelativeLuminance(Hex(0xFFFFFF)), 1.0);
+    EXPECT_EQ(RelativeLuminance(Hex(0x000000)), 0.0);
+}
+
+// A ratio that is a whole number of hundredths shows as that figure even where multiplying by 100
+// rounds below it; anything below a threshold never shows as reaching it.
+TEST(FormatContrastRatio, CutsToHundredthsWithoutRoundingUpOrDown) {
+    const std::pair<double, const char *> cases[] = {
+        {4.5, "4.50:1"},
+        {std::nextafter(4.5, 0.0), "4.49:1"},
+        {4.47, "4.47:1"},
+        {4.479999, "4.47:1"},
+        {3.0, "3.00:1"},
+        {std::nextafter(3.0, 0.0), "2.99:1"},
+        {std::nextafter(7.0, 0.0), "6.99:1"},
+        {1.0, "1.00:1"},
+        {20.999, "20.99:1"},
+        {21.0, "21.00:1"},
+    };
+    for (const auto &[ratio, shown] : cases) {
+        EXPECT_EQ(Narrow(FormatContrastRatio(ratio)), shown) << ratio;
+    }
+    for (const double threshold : {3.0, 4.5, 7.0}) {
+        EXPECT_TRUE(JudgeContrast(threshold).aaLargeText);
+        EXPECT_FALSE(JudgeContrast(std::nextafter(threshold, 0.0)).aaaNormalText);
+    }
+}
+
+struct FixCase {
+    unsigned text, background;
+    unsigned expected;
+    bool darker;
+};
+
+TEST(NearestPassingTextColor, MovesOnlyTheLightnessTheShorterWay) {
+    const FixCase cases[] = {
+        // White text would fail on white: only darker reaches 4.5, at the lightest such red.
+        {0xFF0000, 0xFFFFFF, 0xEE0000, true},
+        {0x00FF00, 0xFFFFFF, 0x008A00, true},
+        // On black only lighter can.
+        {0x444444, 0x000000, 0x757575, false},
+        // Lighter keeps the hue and saturation.
+        {0x3366CC, 0x000080, 0x5E87D7, false},
+        // Both ways reach it; darker is the smaller move.
+        {0x7F7F7F, 0x767676, 0x040404, true},
+        {0x80C0FF, 0x4080C0, 0x001327, true},
+        // Already passing: unchanged.
+        {0xFFFFFF, 0x000000, 0xFFFFFF, false},
+    };
+    for (const FixCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.text << " on " << c.background);
+        const LightnessFix fix = NearestPassingTextColor(Hex(c.text), Hex(c.background));
+        EXPECT_EQ(fix.color, Hex(c.expected));
+        EXPECT_EQ(fix.darker, c.darker);
+        EXPECT_TRUE(JudgeContrast(ContrastRatio(fix.color, Hex(c.background))).aaNormalText);
+    }
+}
+
+} // namespace
+} // namespace tintaro

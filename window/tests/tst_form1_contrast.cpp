@@ -1,0 +1,203 @@
+#include "window/AccessKeyLabel.h"
+#include "window/Form1.h"
+#include "window/Translations.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolTip>
+#include <QTranslator>
+#include <memory>
+
+using tintaro::AccessKeyLabel;
+using tintaro::Form1;
+
+class tst_Form1Contrast : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void descriptionAndOpenTooltipFollowTheBars();
+    void copiesTheBoxesAsCssFromMenuAndShortcut();
+    void japaneseLocaleTranslatesQtAndTheAddedTexts();
+
+private:
+    template <typename T> T *Control(const QString &name) const {
+        auto *w = form->findChild<T *>(name);
+        if (!w) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return w;
+    }
+    void Key(const char *bar, Qt::Key key) const {
+        QScrollBar *b = Control<QScrollBar>(QLatin1String(bar));
+        b->setFocus();
+        QTest::keyClick(b, key);
+    }
+    QString Description() const {
+        return QAccessible::queryAccessibleInterface(form)->text(QAccessible::Description);
+    }
+    // Hovering rests the pointer on a point of the window, as the desktop reports it.
+    void Hover(QWidget *widget, QPoint at) const {
+        QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &help);
+    }
+    QMenu *OpenText3Menu() const {
+        auto *text3 = Control<QLineEdit>("Text3");
+        const QPoint at = text3->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, text3->mapToGlobal(at));
+        QApplication::sendEvent(text3, &event);
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    }
+    static QStringList Entries(const QMenu *menu) {
+        QStringList texts;
+        for (const QAction *a : menu->actions()) {
+            texts << a->text();
+        }
+        return texts;
+    }
+    QStringList StandardEntries() const {
+        const std::unique_ptr<QMenu> menu(Control<QLineEdit>("Text3")->createStandardContextMenu());
+        return Entries(menu.get());
+    }
+
+    Form1 *form = nullptr;
+};
+
+void tst_Form1Contrast::init() {
+    form = new Form1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void tst_Form1Contrast::cleanup() {
+    QToolTip::hideText();
+    delete form;
+    form = nullptr;
+}
+
+void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
+    QCOMPARE(Description(), "Contrast 21.00:1\n"
+                            "AA normal text: passes\n"
+                            "AA large text: passes\n"
+                            "AAA normal text: passes\n"
+                            "AAA large text: passes");
+
+    // Pure red text on black: 5.25:1, enough for AA but not for AAA normal text.
+    Key("Hs5", Qt::Key_Home);
+    Key("Hs6", Qt::Key_Home);
+    QCOMPARE(Description(), "Contrast 5.25:1\n"
+                            "AA normal text: passes\n"
+                            "AA large text: passes\n"
+                            "AAA normal text: fails\n"
+                            "AAA large text: passes");
+
+    // The pointer rests on the background while the keyboard works Hs1; the tooltip says the same.
+    auto *bgRed = Control<QScrollBar>("Hs1");
+    bgRed->setFocus();
+    Hover(form, {2, form->height() - 3});
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), Description());
+
+    // A key step under the resting pointer: the background goes to #FF0000, the same red as the
+    // text, and the open tooltip follows with the nearest passing red, which only darker reaches.
+    QTest::keyClick(bgRed, Qt::Key_End);
+    const QString sameRed = "Contrast 1.00:1\n"
+                            "AA normal text: fails\n"
+                            "AA large text: fails\n"
+                            "AAA normal text: fails\n"
+                            "AAA large text: fails\n"
+                            "Nearest text colour for AA normal text: #370000 (darker)";
+    QCOMPARE(Description(), sameRed);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), sameRed);
+    // Nothing on the window moved towards the hint.
+    QCOMPARE(Control<QScrollBar>("Hs4")->value(), 255);
+    QCOMPARE(Control<QLineEdit>("Text2")->text(), "FF0000");
+
+    // The text panel is part of the preview; the bars are not.
+    QToolTip::hideText();
+    auto *panel = Control<AccessKeyLabel>("Label17");
+    Hover(panel, panel->rect().center());
+    QTRY_VERIFY(QToolTip::isVisible());
+    // Below it the panel may say where text.txt can go.
+    QVERIFY(QToolTip::text().startsWith(sameRed));
+    auto *bar = Control<QScrollBar>("Hs2");
+    Hover(bar, bar->rect().center());
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void tst_Form1Contrast::copiesTheBoxesAsCssFromMenuAndShortcut() {
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    Key("Hs3", Qt::Key_End);
+    // A hand-edited code goes into the CSS as it goes into the tag.
+    auto *text2 = Control<QLineEdit>("Text2");
+    text2->setFocus();
+    text2->selectAll();
+    QTest::keyClicks(text2, "abc");
+
+    clipboard->clear();
+    QMenu *menu = OpenText3Menu();
+    QVERIFY(menu);
+    // The standard entries all stay, then a separator and the one entry added.
+    const QStringList entries = Entries(menu);
+    QCOMPARE(entries.size(), StandardEntries().size() + 2);
+    QCOMPARE(entries.mid(0, StandardEntries().size()), StandardEntries());
+    QVERIFY(entries.contains("Select All\tCtrl+A"));
+    QCOMPARE(entries.at(entries.size() - 2), QString());
+    QAction *copyCss = menu->actions().last();
+    QCOMPARE(copyCss->text(), "Copy as CSS");
+    QCOMPARE(copyCss->shortcut(), QKeySequence("Ctrl+Shift+C"));
+    copyCss->trigger();
+    menu->close();
+    QCOMPARE(clipboard->text(), "body { background-color: #0000FF; color: #abc; }");
+
+    // The shortcut works wherever the focus is: on a bar, or in a box that takes typing.
+    Key("Hs1", Qt::Key_End);
+    for (const char *control : {"Hs1", "Text1"}) {
+        clipboard->clear();
+        auto *focus = Control<QWidget>(QLatin1String(control));
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(clipboard->text(), "body { background-color: #FF00FF; color: #abc; }");
+    }
+    QCOMPARE(Control<QLineEdit>("Text1")->text(), "FF00FF");
+}
+
+void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
+    tintaro::InstallTranslations(*qApp, QLocale(QLocale::Japanese, QLocale::Japan));
+    const auto uninstall = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
+    QCOMPARE(qApp->findChildren<QTranslator *>().size(), 2);
+
+    delete form;
+    form = new Form1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+
+    QVERIFY2(Description().startsWith(QStringLiteral("コントラスト比 21.00:1\nAA ")),
+             qPrintable(Description()));
+    QVERIFY(!Description().contains(QLatin1String("passes")));
+    QMenu *menu = OpenText3Menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().last()->text(), QStringLiteral("CSS としてコピー"));
+    // Qt's own entries, from Qt's own Japanese catalogue.
+    const QStringList entries = Entries(menu);
+    menu->close();
+    QVERIFY2(!entries.contains("Select All\tCtrl+A"), qPrintable(entries.join(u'|')));
+    QVERIFY2(entries.contains(QStringLiteral("すべてを選択\tCtrl+A")),
+             qPrintable(entries.join(u'|')));
+    // The design's captions stay as they are.
+    QCOMPARE(Control<AccessKeyLabel>("Label13")->text(), "BGCOLOR");
+}
+
+QTEST_MAIN(tst_Form1Contrast)
+#include "tst_form1_contrast.moc"
