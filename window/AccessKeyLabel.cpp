@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QPainter>
+#include <QTextLayout>
+#include <cmath>
 
 namespace tintaro {
 
@@ -79,7 +81,56 @@ QSize AccessKeyLabel::sizeHint() const {
 void AccessKeyLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setPen(textColor());
-    painter.drawText(rect(), drawFlags(), displayText());
+    if (wordWrap_) {
+        drawWrapped(painter);
+    } else {
+        painter.drawText(rect(), drawFlags(), displayText());
+    }
+}
+
+// The painter's word wrap leaves a run without a break opportunity (a long URL, a row of letters)
+// on one line past the right edge. A box of fixed width breaks such a run anywhere, and only where
+// no word boundary fits.
+void AccessKeyLabel::drawWrapped(QPainter &painter) {
+    const QString shown = displayText();
+    QString plain;
+    plain.reserve(shown.size());
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    QList<QTextLayout::FormatRange> accessKeys;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] == u'&') {
+            if (++i == shown.size()) {
+                break;
+            }
+            if (shown[i] != u'&') {
+                accessKeys.append({int(plain.size()), 1, underlined});
+            }
+        }
+        plain += shown[i] == u'\n' ? QChar(QChar::LineSeparator) : shown[i];
+    }
+
+    QTextLayout layout(plain, font(), this);
+    QTextOption option(alignment_ & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setFormats(accessKeys);
+    // Lines below the bottom edge would be cut off anyway, so they are not laid out.
+    const qreal leading = fontMetrics().leading();
+    qreal y = 0;
+    layout.beginLayout();
+    while (y < height()) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(width());
+        y = std::ceil(y + leading);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    layout.draw(&painter, QPointF(0, 0));
 }
 
 void AccessKeyLabel::changeEvent(QEvent *event) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace tintaro {
 
 // A transparent caption drawn in its own text colour. Unlike QLabel, it always treats "&" as the
@@ -48,6 +50,7 @@ protected:
 
 private:
     int drawFlags() const;
+    void drawWrapped(QPainter &painter);
     QString displayText() const;
     void fitToText();
 
