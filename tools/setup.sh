@@ -13,7 +13,7 @@ build_packages=(cmake g++ make python3 qt6-base-dev libgtest-dev fonts-ipafont-g
 run_packages=(qt6-wayland)
 test_packages=(xvfb xauth xdotool imagemagick x11-utils clang-format
     dpkg-dev desktop-file-utils appstream file
-    x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi
+    x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi openbox
     clang-14 libclang-rt-14-dev)
 
 case $mode in
