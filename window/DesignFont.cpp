@@ -1,6 +1,7 @@
 #include "window/DesignFont.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace tintaro {
 
@@ -12,18 +13,25 @@ struct Face {
 };
 
 // Asking for a family that is not installed makes fontconfig sort its fallbacks again for every
-// size, so the face is looked up once and only an installed one is asked for.
+// size, so the face is looked up once and only an installed one is asked for. The installed
+// families are listed once: QFontDatabase::hasFamily runs the font system's alias substitution
+// for every name it is asked about.
 Face FindFace() {
+    const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [&installed](const QString &family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    };
     const QString designFace = QStringLiteral("ＭＳ Ｐゴシック");
+    // The face's Japanese and English names; the font system may list it under either.
     for (const QString &family : {designFace, QStringLiteral("MS PGothic")}) {
-        if (QFontDatabase::hasFamily(family)) {
+        if (isInstalled(family)) {
             return {family, true};
         }
     }
     for (const QString &family : {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
                                   QStringLiteral("Noto Sans CJK JP"),
                                   QStringLiteral("TakaoPGothic"), QStringLiteral("IPAexGothic")}) {
-        if (QFontDatabase::hasFamily(family)) {
+        if (isInstalled(family)) {
             return {family, false};
         }
     }

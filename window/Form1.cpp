@@ -12,6 +12,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
@@ -79,8 +80,6 @@ Form1::Form1(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     CreateControls();
-    // Every control has its own font; set before them, the window's would be laid out by each
-    // text box first and load a font engine that draws nothing.
     setFont(DesignFont(8.25));
     Form_Load();
 
@@ -160,6 +159,14 @@ void Form1::CreateControls() {
         {&Form1::Label2, "Label2", {3360, 1200, 120, 240}, "0", 12, Qt::AlignRight},
     };
 
+    // A text box lays out its empty text twice while it is being made, first in the application's
+    // font and then in its parent's, before it takes its own. Neither is drawn with anywhere, yet
+    // each would load a font engine at start; made while both are the text panel's font, which is
+    // loaded anyway, the boxes cost no engine of their own. The window's own font comes after the
+    // controls.
+    const QFont applicationFont = QGuiApplication::font();
+    QGuiApplication::setFont(DesignFont(12));
+    setFont(DesignFont(12));
     for (const auto &d : textBoxes) {
         auto *box = new QLineEdit(this);
         box->setObjectName(QLatin1String(d.name));
@@ -173,6 +180,7 @@ void Form1::CreateControls() {
         box->setText(QLatin1String(d.text));
         this->*d.control = box;
     }
+    QGuiApplication::setFont(applicationFont);
 
     for (const auto &d : scrollBars) {
         auto *bar = new ChannelScrollBar(this);
