@@ -22,11 +22,14 @@ AccessKeyLabel::AccessKeyLabel(QWidget *parent)
     Q_UNUSED(accessibleFactoryInstalled);
 }
 
+AccessKeyLabel::~AccessKeyLabel() = default;
+
 void AccessKeyLabel::setText(const QString &text) {
     if (text == text_) {
         return;
     }
     text_ = text;
+    wrapped_.reset();
     fitToText();
     update();
     if (QAccessible::isActive()) {
@@ -51,11 +54,13 @@ QString AccessKeyLabel::plainText() const {
 
 void AccessKeyLabel::setAlignment(Qt::Alignment alignment) {
     alignment_ = alignment;
+    wrapped_.reset();
     update();
 }
 
 void AccessKeyLabel::setWordWrap(bool on) {
     wordWrap_ = on;
+    wrapped_.reset();
     update();
 }
 
@@ -90,8 +95,18 @@ void AccessKeyLabel::paintEvent(QPaintEvent *) {
 
 // The painter's word wrap leaves a run without a break opportunity (a long URL, a row of letters)
 // on one line past the right edge. A box of fixed width breaks such a run anywhere, and only where
-// no word boundary fits.
+// no word boundary fits. The lines are kept from one paint to the next: a new text colour, the one
+// change the panel sees after start, needs no new layout.
 void AccessKeyLabel::drawWrapped(QPainter &painter) {
+    if (!wrapped_ || wrappedWidth_ != width() || wrappedHeight_ != height()) {
+        wrapped_ = layOutWrapped();
+        wrappedWidth_ = width();
+        wrappedHeight_ = height();
+    }
+    wrapped_->draw(&painter, QPointF(0, 0));
+}
+
+std::unique_ptr<QTextLayout> AccessKeyLabel::layOutWrapped() {
     const QString shown = displayText();
     QString plain;
     plain.reserve(shown.size());
@@ -110,17 +125,18 @@ void AccessKeyLabel::drawWrapped(QPainter &painter) {
         plain += shown[i] == u'\n' ? QChar(QChar::LineSeparator) : shown[i];
     }
 
-    QTextLayout layout(plain, font(), this);
+    auto layout = std::make_unique<QTextLayout>(plain, font(), this);
     QTextOption option(alignment_ & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.setFormats(accessKeys);
+    layout->setTextOption(option);
+    layout->setFormats(accessKeys);
+    layout->setCacheEnabled(true);
     // Lines below the bottom edge would be cut off anyway, so they are not laid out.
     const qreal leading = fontMetrics().leading();
     qreal y = 0;
-    layout.beginLayout();
+    layout->beginLayout();
     while (y < height()) {
-        QTextLine line = layout.createLine();
+        QTextLine line = layout->createLine();
         if (!line.isValid()) {
             break;
         }
@@ -129,12 +145,13 @@ void AccessKeyLabel::drawWrapped(QPainter &painter) {
         line.setPosition(QPointF(0, y));
         y += line.height();
     }
-    layout.endLayout();
-    layout.draw(&painter, QPointF(0, 0));
+    layout->endLayout();
+    return layout;
 }
 
 void AccessKeyLabel::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange) {
+        wrapped_.reset();
         fitToText();
     }
     QWidget::changeEvent(event);

@@ -36,6 +36,7 @@ private slots:
     void wrapsARunWithoutSpacesAnywhere_data();
     void wrapsARunWithoutSpacesAnywhere();
     void wrapsAtASpaceWhereOneFits();
+    void wrappedTextFollowsChangesOfTextSizeAndFont();
 };
 
 void tst_AccessKeyLabel::ampersandMarksAnAccessKey_data() {
@@ -176,6 +177,33 @@ void tst_AccessKeyLabel::wrapsAtASpaceWhereOneFits() {
     QVERIFY(probe.fontMetrics().horizontalAdvance(words) > width);
     const QSize box(width, 60);
     QCOMPARE(Render(words, box, true), Render("WWWW\r\nMMMM", box, true));
+}
+
+// The wrapped lines are kept between paints; whatever they depend on lays them out anew.
+void tst_AccessKeyLabel::wrappedTextFollowsChangesOfTextSizeAndFont() {
+    QWidget backdrop;
+    backdrop.resize(200, 100);
+    AccessKeyLabel label(&backdrop);
+    label.setGeometry(0, 0, 60, 60);
+    label.setWordWrap(true);
+    label.setTextColor(Qt::black);
+    const auto shot = [&label] {
+        QImage image(label.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        label.render(&image);
+        return image;
+    };
+    label.setText("first words here");
+    shot();
+
+    label.setText("other &text now");
+    QCOMPARE(shot(), Render("other &text now", QSize(60, 60), true));
+    label.resize(120, 60);
+    QCOMPARE(shot(), Render("other &text now", QSize(120, 60), true));
+    QFont bigger = label.font();
+    bigger.setPixelSize(30);
+    label.setFont(bigger);
+    QVERIFY(shot() != Render("other &text now", QSize(120, 60), true));
 }
 
 QTEST_MAIN(tst_AccessKeyLabel)
