@@ -5,16 +5,18 @@
 
 BUILD_DIR is a build configured with -DTINTARO_BENCHMARKS=ON (Release for figures worth quoting).
 Each round starts, in an order that rotates from round to round:
-  - bench/tintaro_empty_window, the yardstick;
-  - the same with one QLabel, to tell what drawing any text at all costs (for information: the
-    targets are set against the empty window);
+  - bench/tintaro_empty_window, an empty window, for scale;
+  - the same with the text panel's Japanese message in one word-wrapped label in the substitute
+    face, white on black: the yardstick, since showing Japanese text at all (fontconfig, the font
+    engines, the CJK face) costs a Qt program far more than anything else Tintaro does;
   - tintaro copied alone into a scratch directory, so its panel finds no text.txt;
   - tintaro copied beside a text.txt of exactly 1 MiB, the most the panel reads.
 bench/tintaro_startup_probe times each one from exec to its window's MapNotify and to the first
 grab that shows the settled frame, and reads VmRSS once the frame has settled. The medians are
-reported with their ratios to the empty window's medians from the same rounds.
-With --check the exit status is 1 when Tintaro misses a target (start-up at most 1.3 times the
-empty window's, memory at most 1.25 times).
+reported with their ratios to the empty window's and to the one-label window's medians from the
+same rounds.
+With --check the exit status is 1 when Tintaro misses a target against the one-label window:
+time to the first frame and memory at most 1.05 times without text.txt, 1.10 times with 1 MiB.
 """
 
 import argparse
@@ -30,8 +32,8 @@ import subprocess
 import sys
 import tempfile
 
-START_UP_TARGET = 1.30
-MEMORY_TARGET = 1.25
+# Against the one-label window, for the first frame and for memory.
+TARGETS = {"tintaro, no text.txt": 1.05, "tintaro, 1 MiB text.txt": 1.10}
 PANEL_LIMIT = 1024 * 1024
 SCREEN = "1024x768x24"
 
@@ -193,9 +195,10 @@ def main():
     return 0 if met or not args.check else 1
 
 
-FIGURES = (("map_ms", "mapped", "ms", 1, START_UP_TARGET),
-           ("frame_ms", "first frame", "ms", 1, START_UP_TARGET),
-           ("rss_kib", "VmRSS", "MiB", 1024, MEMORY_TARGET))
+FIGURES = (("map_ms", "mapped", "ms", 1),
+           ("frame_ms", "first frame", "ms", 1),
+           ("rss_kib", "VmRSS", "MiB", 1024))
+TARGET_KEYS = ("frame_ms", "rss_kib")
 BASELINE = "empty window"
 TEXT_BASELINE = "one-label window"
 
@@ -210,28 +213,26 @@ def report(samples, args):
 
     print(f"Start-up, medians of {args.rounds} interleaved rounds on {machine()}")
     print(f"(frame settled for {args.settle_ms} ms; in brackets the ratio to the empty window)")
-    print(f"{'':24}" + "".join(f"{title:>20}" for _, title, _, _, _ in FIGURES)
+    print(f"{'':24}" + "".join(f"{title:>20}" for _, title, _, _ in FIGURES)
           + f"{'VmRSS anon + file':>22}")
-    met = True
     for name in samples:
         cells = []
-        for key, _, unit, scale, target in FIGURES:
+        for key, _, unit, scale in FIGURES:
             cell = f"{median(name, key) / scale:.1f} {unit}"
             if name != BASELINE:
                 cell += f" ({ratio(name, key, BASELINE):.2f}x)"
-                if name.startswith("tintaro"):
-                    met &= ratio(name, key, BASELINE) <= target
             cells.append(f"{cell:>20}")
         split = (f"{median(name, 'rss_anon_kib') / 1024:.1f} + "
                  f"{median(name, 'rss_file_kib') / 1024:.1f} MiB")
         print(f"{name:24}" + "".join(cells) + f"{split:>22}")
-    print(f"targets: start-up at most {START_UP_TARGET:.2f}x, memory at most "
-          f"{MEMORY_TARGET:.2f}x the empty window's -> {'met' if met else 'MISSED'}")
-    print(f"against the {TEXT_BASELINE} (what text itself costs taken out):")
-    for name in samples:
-        if name.startswith("tintaro"):
-            print(f"  {name:22}" + "".join(
-                f"{f'{ratio(name, key, TEXT_BASELINE):.2f}x':>20}" for key, *_ in FIGURES))
+    met = True
+    print(f"against the {TEXT_BASELINE} (first frame and memory at most the target):")
+    for name, target in TARGETS.items():
+        ratios = {key: ratio(name, key, TEXT_BASELINE) for key, *_ in FIGURES}
+        ok = all(ratios[key] <= target for key in TARGET_KEYS)
+        met &= ok
+        print(f"  {name:22}" + "".join(f"{f'{ratios[key]:.2f}x':>20}" for key, *_ in FIGURES)
+              + f"   target {target:.2f}x: {'met' if ok else 'MISSED'}")
     if args.raw:
         for name, rows in samples.items():
             for row in rows:

@@ -13,7 +13,7 @@ build_packages=(cmake g++ make python3 qt6-base-dev dpkg-dev fonts-ipafont-gothi
 run_packages=(qt6-wayland qt6-translations-l10n)
 test_packages=(libgtest-dev xvfb xauth xdotool imagemagick x11-utils clang-format
     desktop-file-utils appstream file lintian
-    x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi
+    x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi openbox
     clang-14 libclang-rt-14-dev weston qt6-wayland qt6-translations-l10n chromium xclip)
 
 case $mode in

@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QPainter>
+#include <QTextLayout>
+#include <cmath>
 
 namespace tintaro {
 
@@ -20,11 +22,14 @@ AccessKeyLabel::AccessKeyLabel(QWidget *parent)
     Q_UNUSED(accessibleFactoryInstalled);
 }
 
+AccessKeyLabel::~AccessKeyLabel() = default;
+
 void AccessKeyLabel::setText(const QString &text) {
     if (text == text_) {
         return;
     }
     text_ = text;
+    wrapped_.reset();
     fitToText();
     update();
     if (QAccessible::isActive()) {
@@ -49,11 +54,13 @@ QString AccessKeyLabel::plainText() const {
 
 void AccessKeyLabel::setAlignment(Qt::Alignment alignment) {
     alignment_ = alignment;
+    wrapped_.reset();
     update();
 }
 
 void AccessKeyLabel::setWordWrap(bool on) {
     wordWrap_ = on;
+    wrapped_.reset();
     update();
 }
 
@@ -79,11 +86,72 @@ QSize AccessKeyLabel::sizeHint() const {
 void AccessKeyLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setPen(textColor());
-    painter.drawText(rect(), drawFlags(), displayText());
+    if (wordWrap_) {
+        drawWrapped(painter);
+    } else {
+        painter.drawText(rect(), drawFlags(), displayText());
+    }
+}
+
+// The painter's word wrap leaves a run without a break opportunity (a long URL, a row of letters)
+// on one line past the right edge. A box of fixed width breaks such a run anywhere, and only where
+// no word boundary fits. The lines are kept from one paint to the next: a new text colour, the one
+// change the panel sees after start, needs no new layout.
+void AccessKeyLabel::drawWrapped(QPainter &painter) {
+    if (!wrapped_ || wrappedWidth_ != width() || wrappedHeight_ != height()) {
+        wrapped_ = layOutWrapped();
+        wrappedWidth_ = width();
+        wrappedHeight_ = height();
+    }
+    wrapped_->draw(&painter, QPointF(0, 0));
+}
+
+std::unique_ptr<QTextLayout> AccessKeyLabel::layOutWrapped() {
+    const QString shown = displayText();
+    QString plain;
+    plain.reserve(shown.size());
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    QList<QTextLayout::FormatRange> accessKeys;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] == u'&') {
+            if (++i == shown.size()) {
+                break;
+            }
+            if (shown[i] != u'&') {
+                accessKeys.append({int(plain.size()), 1, underlined});
+            }
+        }
+        plain += shown[i] == u'\n' ? QChar(QChar::LineSeparator) : shown[i];
+    }
+
+    auto layout = std::make_unique<QTextLayout>(plain, font(), this);
+    QTextOption option(alignment_ & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->setFormats(accessKeys);
+    layout->setCacheEnabled(true);
+    // Lines below the bottom edge would be cut off anyway, so they are not laid out.
+    const qreal leading = fontMetrics().leading();
+    qreal y = 0;
+    layout->beginLayout();
+    while (y < height()) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(width());
+        y = std::ceil(y + leading);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout->endLayout();
+    return layout;
 }
 
 void AccessKeyLabel::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange) {
+        wrapped_.reset();
         fitToText();
     }
     QWidget::changeEvent(event);

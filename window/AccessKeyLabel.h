@@ -4,6 +4,10 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
+
+class QPainter;
+class QTextLayout;
 
 namespace tintaro {
 
@@ -16,6 +20,7 @@ class AccessKeyLabel : public QWidget {
 
 public:
     explicit AccessKeyLabel(QWidget *parent = nullptr);
+    ~AccessKeyLabel() override;
 
     QString text() const { return text_; }
     void setText(const QString &text);
@@ -46,6 +51,8 @@ protected:
 
 private:
     int drawFlags() const;
+    void drawWrapped(QPainter &painter);
+    std::unique_ptr<QTextLayout> layOutWrapped();
     QString displayText() const;
     void fitToText();
 
@@ -54,6 +61,9 @@ private:
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap_ = false;
     bool autoSize_ = false;
+    std::unique_ptr<QTextLayout> wrapped_;
+    int wrappedWidth_ = 0;
+    int wrappedHeight_ = 0;
 };
 
 } // namespace tintaro

@@ -37,6 +37,12 @@ void ChannelScrollBar::keyPressEvent(QKeyEvent *event) {
         QScrollBar::keyPressEvent(event);
         return;
     }
+    // Styles mark the focus only once the keyboard is in use, which the first key that moves a bar
+    // already shows; otherwise the mark would wait for a Tab.
+    if (!window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        update();
+    }
     triggerAction(action);
     event->accept();
 }

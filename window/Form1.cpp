@@ -5,6 +5,8 @@
 #include "textpanel/TextPanel.h"
 #include "window/AccessKeyLabel.h"
 #include "window/ChannelScrollBar.h"
+#include "window/CharacterLimitValidator.h"
+#include "window/DesignFont.h"
 #include "window/tintaro.xpm"
 
 #include <QAccessible>
@@ -20,10 +22,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolTip>
 #include <initializer_list>
+#include <limits>
 
 namespace tintaro {
 
@@ -40,23 +45,6 @@ struct Twips {
 constexpr QRect ToPixels(Twips t) {
     return {t.left / TwipsPerPixel, t.top / TwipsPerPixel, t.width / TwipsPerPixel,
             t.height / TwipsPerPixel};
-}
-
-// "ＭＳ Ｐゴシック" where it exists, then the proportional Japanese Gothic faces that Linux
-// desktops ship, so that Japanese text never falls back to a face without the glyphs.
-QFont DesignFont(qreal pointSize) {
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                      QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
-                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("TakaoPGothic"),
-                      QStringLiteral("IPAexGothic")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
 }
 
 QColor FromPacked(std::uint32_t packed) {
@@ -93,18 +81,21 @@ Form1::Form1(QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tintaro"));
     setWindowIcon(QIcon(QPixmap(tintaro_xpm)));
-    setFont(DesignFont(8.25));
     setFixedSize(ToPixels({0, 0, 7965, 3390}).size());
     // The whole client area is painted in paintEvent; the controls keep their own palettes.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     createControls();
+    setFont(DesignFont(8.25));
     Form_Load();
     createCssCopy();
     updateContrast();
 
+    // The client area is what is centred. setGeometry places the client area itself, where move()
+    // would place the window manager's frame at the point and leave the client below centre.
     if (const QScreen *s = screen()) {
-        move(s->availableGeometry().center() - rect().center());
+        setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
     }
 }
 
@@ -131,7 +122,7 @@ void Form1::createControls() {
         Twips box;
         const char *text;
         qreal pointSize;
-        int maxLength; // 0: the toolkit's own limit
+        int maxCharacters; // 0: no limit
     };
     static constexpr TextBoxDesign textBoxes[] = {
         {&Form1::Text3,
@@ -188,17 +179,28 @@ void Form1::createControls() {
         {&Form1::Label2, "Label2", {3360, 1200, 120, 240}, "0", 12, Qt::AlignRight},
     };
 
+    // A text box lays out its empty text twice while it is being made, first in the application's
+    // font and then in its parent's, before it takes its own. Neither is drawn with anywhere, yet
+    // each would load a font engine at start; made while both are the text panel's font, which is
+    // loaded anyway, the boxes cost no engine of their own. The window's own font comes after the
+    // controls.
+    const QFont applicationFont = QGuiApplication::font();
+    QGuiApplication::setFont(DesignFont(12));
+    setFont(DesignFont(12));
     for (const auto &d : textBoxes) {
         auto *box = new QLineEdit(this);
         box->setObjectName(QLatin1String(d.name));
         box->setGeometry(ToPixels(d.box));
         box->setFont(DesignFont(d.pointSize));
-        if (d.maxLength > 0) {
-            box->setMaxLength(d.maxLength);
+        if (d.maxCharacters > 0) {
+            box->setValidator(new CharacterLimitValidator(d.maxCharacters, box));
+        } else {
+            box->setMaxLength(std::numeric_limits<int>::max());
         }
         box->setText(QLatin1String(d.text));
         this->*d.control = box;
     }
+    QGuiApplication::setFont(applicationFont);
 
     for (const auto &d : scrollBars) {
         auto *bar = new ChannelScrollBar(this);
@@ -355,7 +357,12 @@ void Form1::updateBodyTag() {
 
 void Form1::setBackColor(const QColor &color) {
     backColor_ = color;
-    update();
+    // The scroll bars paint every pixel of their own, so the new colour never shows under them.
+    QRegion changed(rect());
+    for (const QScrollBar *bar : {Hs1, Hs2, Hs3, Hs4, Hs5, Hs6}) {
+        changed -= bar->geometry();
+    }
+    update(changed);
 }
 
 // The tag box keeps its standard menu and gains one entry; the shortcut works wherever the focus is

@@ -3,9 +3,10 @@
 where the window opens, what colours it shows, what a click on a scroll bar changes, and what the
 text panel shows with and without text.txt beside the program.
 
-    test_window.py TINTARO_BINARY [--shots DIR] [unittest options]
+    test_window.py TINTARO_BINARY [--shots DIR] [--wm openbox] [unittest options]
 
-Exits 77 (CTest's skip code) when an X tool it needs is not installed. With --shots every screen
+With --wm openbox the same checks run under a window manager that frames the window, as a
+desktop does. Exits 77 (CTest's skip code) when an X tool it needs is not installed. With --shots every screen
 grab is also written to DIR as a PNG (needs ImageMagick's convert), to look at when a check fails.
 Test names after the binary pick single checks; the text panel's two are
     test_window.py TINTARO_BINARY StartUp.test_panel_shows_missing_file_message TextFile
@@ -81,8 +82,13 @@ class StartUp(AppTestCase):
     def test_window_opens_at_fixed_size_centred(self):
         app = self.app
         self.assertEqual((app.width, app.height), (WINDOW_W, WINDOW_H))
-        self.assertAlmostEqual(app.x, (x11.session.width - WINDOW_W) / 2, delta=1)
-        self.assertAlmostEqual(app.y, (x11.session.height - WINDOW_H) / 2, delta=1)
+        if x11.session.wm:
+            # The check means something only if the manager did put a title bar above the window.
+            left, right, top, bottom = app.frame_extents()
+            self.assertGreater(top, 0, f"{x11.session.wm} drew no frame")
+        # The client area's centre, whatever frame surrounds it.
+        self.assertAlmostEqual(app.x + WINDOW_W / 2, x11.session.width / 2, delta=1)
+        self.assertAlmostEqual(app.y + WINDOW_H / 2, x11.session.height / 2, delta=1)
 
     def test_black_background_white_labels(self):
         shot = self.app.stable_grab()

@@ -26,8 +26,9 @@ session = None  # the shared X server and scratch directory, set up by main()
 
 
 class Session:
-    def __init__(self, stack, binary, shots, screen):
+    def __init__(self, stack, binary, shots, screen, wm=None):
         self.stack = stack
+        self.wm = wm
         self.binary = binary
         self.shots = shots
         self.shot_count = 0
@@ -47,6 +48,8 @@ class Session:
         os.mkdir(self.env["XDG_RUNTIME_DIR"], 0o700)
         # The program also looks for text.txt in the user's folder; the user's own must not show.
         self.env["XDG_CONFIG_HOME"] = os.path.join(self.root, "config")
+        if wm:
+            start_window_manager(stack, self.root, self.env, wm)
 
 
 # --- processes ----------------------------------------------------------------------------------
@@ -192,10 +195,10 @@ class App:
                                      preexec_fn=die_with_parent(signal.SIGKILL))
         try:
             self.window = wait_for("the Tintaro window to map", self._find_window)
-            geometry = dict(line.split("=", 1) for line in x_tool(
-                "xdotool", "getwindowgeometry", "--shell", self.window).decode().split())
-            self.x, self.y = int(geometry["X"]), int(geometry["Y"])
-            self.width, self.height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+            if session.wm:
+                # The manager moves the window into its frame just after it maps.
+                wait_for("the window manager to frame the window", self.frame_extents)
+            self.x, self.y, self.width, self.height = client_geometry(self.window)
         except BaseException:
             self.close()
             raise
@@ -206,6 +209,13 @@ class App:
         found = x_tool("xdotool", "search", "--onlyvisible", "--name", "^Tintaro$",
                        check=False).split()
         return found[0].decode() if len(found) == 1 else None
+
+    def frame_extents(self):
+        """(left, right, top, bottom) of the window manager's frame, or None without one."""
+        out = x_tool("xprop", "-id", self.window, "_NET_FRAME_EXTENTS", check=False).decode()
+        if "=" not in out:
+            return None
+        return tuple(int(v) for v in out.split("=", 1)[1].split(","))
 
     def output(self):
         self.log.seek(0)
@@ -250,6 +260,38 @@ class App:
         return Shot(previous[0], self.x, self.y)
 
 
+def client_geometry(window):
+    """(x, y, width, height) of a window's client area on the screen. Under a reparenting window
+    manager xdotool's geometry mixes in the frame's offset; xwininfo's absolute corner does not."""
+    info = {}
+    for line in x_tool("xwininfo", "-id", window).decode().splitlines():
+        key, _, value = line.strip().partition(":")
+        info[key] = value.strip()
+    return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
+            int(info["Width"]), int(info["Height"]))
+
+
+def start_window_manager(stack, root, env, name):
+    """Starts a window manager on the session's display and waits until it has taken the screen.
+    Its own settings stay out: it reads its configuration from an empty scratch directory."""
+    wm_env = dict(env, XDG_CONFIG_HOME=os.path.join(root, "wm-config"),
+                  XDG_CACHE_HOME=os.path.join(root, "wm-cache"), HOME=root)
+    log = stack.enter_context(open(os.path.join(root, "wm.log"), "w+b"))
+    command = {"openbox": ["openbox", "--sm-disable"]}[name]
+    proc = subprocess.Popen(command, env=wm_env, stdin=subprocess.DEVNULL, stdout=log,
+                            stderr=log, preexec_fn=die_with_parent(signal.SIGTERM))
+    stack.callback(stop, proc)
+
+    def running():
+        if proc.poll() is not None:
+            log.seek(0)
+            raise RuntimeError(f"{name} exited: {log.read().decode(errors='replace')[-2000:]}")
+        out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                             stdin=subprocess.DEVNULL, capture_output=True, timeout=20).stdout
+        return b"window id" in out
+    wait_for(f"{name} to manage the screen", running)
+
+
 def grab_screen():
     data = x_tool("import", "-window", "root", "-depth", "8", "rgb:-")
     if len(data) != session.width * session.height * 3:
@@ -288,8 +330,9 @@ def brightest(rows):
 def main(doc, tools, screen=(1024, 768), before=None, after_start=None):
     """Runs the calling script's test cases in one private X server.
 
-    The command line is TINTARO_BINARY [--shots DIR] [unittest options]. Returns the exit code:
-    0, 1, 2 for bad usage, or SKIP when one of `tools` is not installed. `before()`, when given,
+    The command line is TINTARO_BINARY [--shots DIR] [--wm openbox] [unittest options]; with
+    --wm the window manager runs in the X server too, as on a desktop. Returns the exit code:
+    0, 1, 2 for bad usage, or SKIP when one of `tools` (or the window manager) is not installed. `before()`, when given,
     runs after those checks and may return an exit code of its own (a skip) instead of None;
     `after_start()` runs once the X server is up, before the first test.
     """
@@ -303,6 +346,16 @@ def main(doc, tools, screen=(1024, 768), before=None, after_start=None):
             return 2
         del args[i:i + 2]
         os.makedirs(shots, exist_ok=True)
+    wm = None
+    if "--wm" in args[:-1]:
+        i = args.index("--wm")
+        wm = args[i + 1]
+        if wm != "openbox":
+            print(f"--wm {wm}: only openbox is known", file=sys.stderr)
+            return 2
+        del args[i:i + 2]
+        tools = (*tools, wm, "xprop")
+    tools = (*tools, "xwininfo")
     if not args or not os.access(args[0], os.X_OK):
         print(doc, file=sys.stderr)
         return 2
@@ -328,7 +381,7 @@ def main(doc, tools, screen=(1024, 768), before=None, after_start=None):
     main_module = sys.modules["__main__"]
     try:
         with contextlib.ExitStack() as stack:
-            session = Session(stack, binary, shots, screen)
+            session = Session(stack, binary, shots, screen, wm)
             if after_start is not None:
                 after_start()
             program = unittest.main(module=main_module, argv=[sys.argv[0]] + rest, exit=False,

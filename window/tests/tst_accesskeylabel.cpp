@@ -33,6 +33,10 @@ private slots:
     void sizesItselfKeepingTheEdgeItIsAlignedTo();
     void crLfBreaksTheLine();
     void fixedBoxDrawsOnlyWhatFits();
+    void wrapsARunWithoutSpacesAnywhere_data();
+    void wrapsARunWithoutSpacesAnywhere();
+    void wrapsAtASpaceWhereOneFits();
+    void wrappedTextFollowsChangesOfTextSizeAndFont();
 };
 
 void tst_AccessKeyLabel::ampersandMarksAnAccessKey_data() {
@@ -131,6 +135,80 @@ void tst_AccessKeyLabel::fixedBoxDrawsOnlyWhatFits() {
     QCOMPARE(Render(manyLines, box, true), Render(manyLines.first(300), box, true));
     QCOMPARE(Render(longLine, box, true), Render(longLine.first(600), box, true));
     QVERIFY(Render(longLine, box, true) != Render(longLine.first(12), box, true));
+}
+
+namespace {
+
+// The rows of an image that hold ink, grouped into runs: one per line of text. The bottom right
+// corner is background.
+int InkedLines(const QImage &image) {
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < image.width() && !inked; ++x) {
+            inked = image.pixel(x, y) != background;
+        }
+        lines += inked && !inLine;
+        inLine = inked;
+    }
+    return lines;
+}
+
+} // namespace
+
+void tst_AccessKeyLabel::wrapsARunWithoutSpacesAnywhere_data() {
+    QTest::addColumn<QString>("run");
+    QTest::newRow("url") << "https://example.com/a/long/path/to/index.html?query=1";
+    QTest::newRow("letters") << QString("W").repeated(30);
+    QTest::newRow("digits and an access key")
+        << QString("8").repeated(20) + "&&" + QString("8").repeated(20);
+    QTest::newRow("japanese") << "日本語の文章には単語の間に空白がありません";
+}
+
+void tst_AccessKeyLabel::wrapsARunWithoutSpacesAnywhere() {
+    QFETCH(QString, run);
+    const QSize box(60, 200);
+    // On one line the run would go on past the right edge; at this width it takes several.
+    QVERIFY(InkedLines(Render(run, box, true)) >= 3);
+}
+
+void tst_AccessKeyLabel::wrapsAtASpaceWhereOneFits() {
+    // Each word fits the box alone but not both together: the break comes at the space.
+    const QString words = "WWWW MMMM";
+    AccessKeyLabel probe;
+    const int width = probe.fontMetrics().horizontalAdvance("WWWW") + 4;
+    QVERIFY(probe.fontMetrics().horizontalAdvance(words) > width);
+    const QSize box(width, 60);
+    QCOMPARE(Render(words, box, true), Render("WWWW\r\nMMMM", box, true));
+}
+
+// The wrapped lines are kept between paints; whatever they depend on lays them out anew.
+void tst_AccessKeyLabel::wrappedTextFollowsChangesOfTextSizeAndFont() {
+    QWidget backdrop;
+    backdrop.resize(200, 100);
+    AccessKeyLabel label(&backdrop);
+    label.setGeometry(0, 0, 60, 60);
+    label.setWordWrap(true);
+    label.setTextColor(Qt::black);
+    const auto shot = [&label] {
+        QImage image(label.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        label.render(&image);
+        return image;
+    };
+    label.setText("first words here");
+    shot();
+
+    label.setText("other &text now");
+    QCOMPARE(shot(), Render("other &text now", QSize(60, 60), true));
+    label.resize(120, 60);
+    QCOMPARE(shot(), Render("other &text now", QSize(120, 60), true));
+    QFont bigger = label.font();
+    bigger.setPixelSize(30);
+    label.setFont(bigger);
+    QVERIFY(shot() != Render("other &text now", QSize(120, 60), true));
 }
 
 QTEST_MAIN(tst_AccessKeyLabel)

@@ -1,11 +1,14 @@
 #include "textpanel/TextPanel.h"
 #include "window/AccessKeyLabel.h"
+#include "window/DesignFont.h"
 #include "window/Form1.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -83,7 +86,11 @@ private slots:
     void createsTheControlsInDesignOrderAndPlace();
     void isAFixedCentredWindowWithoutMinimiseOrMaximise();
     void focusWalksTheBarsThenTheBoxesAndWraps();
+    void focusedBarShowsItHasTheFocus_data();
     void focusedBarShowsItHasTheFocus();
+    void codesAndTagsFitTheirBoxes_data();
+    void codesAndTagsFitTheirBoxes();
+    void valuesKeepClearOfTheirBars();
 
     void completedChangeUpdatesItsGroup_data();
     void completedChangeUpdatesItsGroup();
@@ -92,6 +99,7 @@ private slots:
     void changeThatKeepsTheValueRunsNoHandler();
     void typedCodeGoesUnchangedIntoTheTag_data();
     void typedCodeGoesUnchangedIntoTheTag();
+    void longPasteGoesIntoTheTagBoxWhole();
     void backgroundPaintsOnlyTheWindowAndTextColourOnlyTheLabels();
     void assistiveToolsHearWhatEachControlSets();
     void panelSaysWhereTheMissingFileCanBeCreated();
@@ -189,8 +197,6 @@ void tst_Form1::createsTheControlsInDesignOrderAndPlace() {
     QCOMPARE(findBox("Text3")->geometry(), QRect(16, 8, 297, 19));
     QCOMPARE(findBox("Text2")->geometry(), QRect(256, 200, 57, 18));
     QCOMPARE(findBox("Text1")->geometry(), QRect(256, 104, 57, 18));
-    QCOMPARE(findBox("Text1")->maxLength(), 6);
-    QCOMPARE(findBox("Text2")->maxLength(), 6);
     const std::pair<const char *, int> bars[] = {{"Hs1", 56},  {"Hs2", 80},  {"Hs3", 104},
                                                  {"Hs4", 152}, {"Hs5", 176}, {"Hs6", 200}};
     for (const auto &[name, top] : bars) {
@@ -218,11 +224,14 @@ void tst_Form1::createsTheControlsInDesignOrderAndPlace() {
     QCOMPARE(findLabel("Label13")->pos(), QPoint(88, 40));
     QCOMPARE(findLabel("Label14")->pos(), QPoint(80, 136));
 
-    QCOMPARE(findBox("Text3")->font().pointSizeF(), 9.75);
-    QCOMPARE(findBox("Text1")->font().pointSizeF(), 9.0);
-    QCOMPARE(findLabel("Label13")->font().pointSizeF(), 9.0);
-    QCOMPARE(findLabel("Label1")->font().pointSizeF(), 12.0);
-    QCOMPARE(findLabel("Label17")->font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+    QCOMPARE(findBox("Text3")->font(), tintaro::DesignFont(9.75));
+    QCOMPARE(findBox("Text1")->font(), tintaro::DesignFont(9));
+    QCOMPARE(findLabel("Label13")->font(), tintaro::DesignFont(9));
+    QCOMPARE(findLabel("Label1")->font(), tintaro::DesignFont(12));
+    QCOMPARE(findLabel("Label17")->font(), tintaro::DesignFont(12));
+    QCOMPARE(form->font(), tintaro::DesignFont(8.25));
+    // The face drawn with is the one asked for, not a fallback the font system picked.
+    QCOMPARE(QFontInfo(findLabel("Label17")->font()).family(), tintaro::DesignFamily());
 }
 
 void tst_Form1::isAFixedCentredWindowWithoutMinimiseOrMaximise() {
@@ -236,13 +245,11 @@ void tst_Form1::isAFixedCentredWindowWithoutMinimiseOrMaximise() {
     QVERIFY(!form->windowIcon().isNull());
     QCOMPARE(form->windowIcon().availableSizes().value(0), QSize(32, 32));
 
-    const QRect screen = form->screen()->availableGeometry();
-    // Before the window is first shown its frame is not known yet, so the client area is what
-    // gets centred; the frame may shift it by its own width.
-    const QPoint offCentre = form->geometry().center() - screen.center();
-    const QSize frame = form->frameGeometry().size() - form->size();
-    QVERIFY(qAbs(offCentre.x()) <= frame.width() / 2 + 1);
-    QVERIFY(qAbs(offCentre.y()) <= frame.height() / 2 + 1);
+    // The client area is centred, whatever frame a window manager adds.
+    const QPointF offCentre =
+        QRectF(form->geometry()).center() - QRectF(form->screen()->availableGeometry()).center();
+    QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
+             qPrintable(QString("%1, %2 off centre").arg(offCentre.x()).arg(offCentre.y())));
 }
 
 void tst_Form1::focusWalksTheBarsThenTheBoxesAndWraps() {
@@ -257,15 +264,98 @@ void tst_Form1::focusWalksTheBarsThenTheBoxesAndWraps() {
     QCOMPARE(QApplication::focusWidget()->objectName(), "Text3");
 }
 
+void tst_Form1::focusedBarShowsItHasTheFocus_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::newRow("after Tab") << "Hs2" << QList<int>{Qt::Key_Tab};
+    // The bar that has the focus at start, moved there and back by the very first keys.
+    QTest::newRow("first arrow keys") << "Hs1" << QList<int>{Qt::Key_Right, Qt::Key_Left};
+    QTest::newRow("first key at the end") << "Hs1" << QList<int>{Qt::Key_Home};
+}
+
 void tst_Form1::focusedBarShowsItHasTheFocus() {
+    QFETCH(QString, bar);
+    QFETCH(QList<int>, keys);
     form->activateWindow();
     QTRY_COMPARE(QApplication::focusWidget(), findBar("Hs1"));
-    QScrollBar *bar = findBar("Hs2");
-    const QImage unfocused = bar->grab().toImage();
-    // Styles show focus once the keyboard is in use, as here.
-    QTest::keyClick(findBar("Hs1"), Qt::Key_Tab);
-    QTRY_VERIFY(bar->hasFocus());
-    QVERIFY(bar->grab().toImage() != unfocused);
+    QScrollBar *scrollBar = findBar(bar);
+    const int value = scrollBar->value();
+    const QImage before = scrollBar->grab().toImage();
+    for (int key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    }
+    QTRY_VERIFY(scrollBar->hasFocus());
+    QCOMPARE(scrollBar->value(), value);
+    QVERIFY(scrollBar->grab().toImage() != before);
+}
+
+void tst_Form1::codesAndTagsFitTheirBoxes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+
+    // The widest pair of hex digits in the boxes' face makes the widest code of all.
+    const QFontMetricsF metrics(tintaro::DesignFont(9));
+    const QString digits = "0123456789ABCDEF";
+    QString widestPair = "00";
+    for (QChar high : digits) {
+        for (QChar low : digits) {
+            const QString pair = QString(high) + low;
+            if (metrics.horizontalAdvance(pair) > metrics.horizontalAdvance(widestPair)) {
+                widestPair = pair;
+            }
+        }
+    }
+    const QString widest = widestPair.repeated(3);
+    const QString tag = "<BODY BGCOLOR=#%1 TEXT=#%2>";
+    for (const QString &code : {widest, QString("CCCCCC"), QString("DDDDDD"), QString("0DDDDD"),
+                                QString("FFFFFF"), QString("BDBDBD")}) {
+        QTest::addRow("Text1 %s", qPrintable(code)) << "Text1" << code;
+        QTest::addRow("Text2 %s", qPrintable(code)) << "Text2" << code;
+        QTest::addRow("Text3 %s on %s", qPrintable(code), qPrintable(code))
+            << "Text3" << tag.arg(code, code);
+    }
+    QTest::newRow("Text3 CCCCCC on black") << "Text3" << tag.arg("CCCCCC", "000000");
+}
+
+// A line edit scrolls its text to keep the cursor in view only when the text is wider than its
+// box. Drawn the same with the cursor at either end, the text is whole in the box.
+void tst_Form1::codesAndTagsFitTheirBoxes() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QLineEdit *edit = findBox(box);
+    QVERIFY(!edit->hasFocus());
+    edit->setText(text);
+    QCOMPARE(edit->text(), text);
+    edit->setCursorPosition(int(text.size()));
+    const QImage atEnd = edit->grab().toImage();
+    edit->setCursorPosition(0);
+    const QImage atStart = edit->grab().toImage();
+    QVERIFY2(atEnd == atStart, "the text scrolls in its box");
+}
+
+// Right-aligned value labels grow to the left; every value leaves background between its ink and
+// its bar.
+void tst_Form1::valuesKeepClearOfTheirBars() {
+    constexpr int Clearance = 3;
+    for (const auto &[barName, labelName] : {std::pair{"Hs1", "Label1"}, {"Hs4", "Label10"}}) {
+        QScrollBar *bar = findBar(barName);
+        const AccessKeyLabel *label = findLabel(labelName);
+        const QRect gap(bar->geometry().right() + 1, label->y(), Clearance, label->height());
+        for (int value = 0; value <= 255; ++value) {
+            bar->setValue(value);
+            QCOMPARE(label->text(), QString::number(value));
+            QCOMPARE(label->geometry().right() + 1, 232);
+            // At a higher scale the gap is as many pixels more.
+            const QImage shot = form->grab(gap.united(label->geometry())).toImage();
+            const int scale = qRound(shot.devicePixelRatio());
+            for (int y = 0; y < gap.height() * scale; ++y) {
+                for (int x = 0; x < Clearance * scale; ++x) {
+                    QVERIFY2(shot.pixelColor(x, y) == form->backColor(),
+                             qPrintable(QString("%1 touches its bar").arg(value)));
+                }
+            }
+        }
+    }
 }
 
 void tst_Form1::completedChangeUpdatesItsGroup_data() {
@@ -443,6 +533,22 @@ void tst_Form1::typedCodeGoesUnchangedIntoTheTag_data() {
                                                << "Hs3"
                                                << "123456"
                                                << "<BODY BGCOLOR=#000001 TEXT=#123456>";
+    // Characters are counted, not UTF-16 units, and none is ever cut in half.
+    QTest::newRow("emoji as the sixth character") << "Text1"
+                                                  << "abcde😀"
+                                                  << "Hs5"
+                                                  << "abcde😀"
+                                                  << "<BODY BGCOLOR=#abcde😀 TEXT=#FFFEFF>";
+    QTest::newRow("emoji as the seventh character") << "Text1"
+                                                    << "abcdef😀"
+                                                    << "Hs6"
+                                                    << "abcdef"
+                                                    << "<BODY BGCOLOR=#abcdef TEXT=#FFFFFE>";
+    QTest::newRow("six emoji") << "Text2"
+                               << "😀😀😀😀😀😀😀"
+                               << "Hs1"
+                               << "😀😀😀😀😀😀"
+                               << "<BODY BGCOLOR=#010000 TEXT=#😀😀😀😀😀😀>";
 }
 
 void tst_Form1::typedCodeGoesUnchangedIntoTheTag() {
@@ -475,7 +581,28 @@ void tst_Form1::typedCodeGoesUnchangedIntoTheTag() {
     }
 }
 
+void tst_Form1::longPasteGoesIntoTheTagBoxWhole() {
+    QString text;
+    for (int i = 0; text.size() < 100000; ++i) {
+        text += QString("<P>%1 段落</P>").arg(i);
+    }
+    QApplication::clipboard()->setText(text);
+    QLineEdit *tag = findBox("Text3");
+    tag->setFocus();
+    tag->selectAll();
+    tag->paste();
+    QCOMPARE(tag->text().size(), text.size());
+    QCOMPARE(tag->text(), text);
+
+    // It stays until the next change of a scroll bar replaces it.
+    QTest::mouseClick(findBar("Hs2"), Qt::LeftButton, {},
+                      CentreOf(findBar("Hs2"), QStyle::SC_ScrollBarAddLine));
+    QCOMPARE(tag->text(), "<BODY BGCOLOR=#000100 TEXT=#FFFFFF>");
+}
+
 void tst_Form1::backgroundPaintsOnlyTheWindowAndTextColourOnlyTheLabels() {
+    const QRect barBox = findBar("Hs2")->geometry();
+    const QImage barOnBlack = form->grab(barBox).toImage();
     QScrollBar *bgRed = findBar("Hs1");
     bgRed->setFocus();
     QTest::keyClick(bgRed, Qt::Key_End);
@@ -488,10 +615,13 @@ void tst_Form1::backgroundPaintsOnlyTheWindowAndTextColourOnlyTheLabels() {
     QCOMPARE(shot.pixelColor(2, 2), red);
     QCOMPARE(shot.pixelColor(form->width() - 3, form->height() - 3), red);
 
-    // A text box and a scroll-bar track keep the desktop's own colours.
+    // A text box (past the end of its code) and a scroll-bar track keep the desktop's own colours.
     const QRect text1 = findBox("Text1")->geometry();
-    QCOMPARE(shot.pixelColor(text1.center()), findBox("Text1")->palette().color(QPalette::Base));
+    QCOMPARE(shot.pixelColor(text1.right() - 3, text1.center().y()),
+             findBox("Text1")->palette().color(QPalette::Base));
     QVERIFY(shot.pixelColor(findBar("Hs2")->geometry().center()) != red);
+    // A bar covers its box whole, so the background needs no repaint under it.
+    QCOMPARE(shot.copy(barBox), barOnBlack);
 
     // The "R" caption is drawn in the text colour over the background (its strokes are
     // antialiased, so only their cores are the pure colour).
