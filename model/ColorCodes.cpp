@@ -11,6 +11,17 @@ void AppendHexPair(std::u16string &out, int value) {
     out += digits[v & 0xFu];
 }
 
+// The two codes between fixed texts, as they are: the tag and the CSS rule take whatever the code
+// boxes hold.
+std::u16string JoinCodes(std::u16string_view open, std::u16string_view bgCode,
+                         std::u16string_view between, std::u16string_view fontCode,
+                         std::u16string_view close) {
+    std::u16string joined;
+    joined.reserve(open.size() + bgCode.size() + between.size() + fontCode.size() + close.size());
+    joined.append(open).append(bgCode).append(between).append(fontCode).append(close);
+    return joined;
+}
+
 } // namespace
 
 std::uint32_t PackRgb(int red, int green, int blue) {
@@ -28,25 +39,11 @@ std::u16string FormatColorCode(int red, int green, int blue) {
 }
 
 std::u16string BuildBodyTag(std::u16string_view bgCode, std::u16string_view fontCode) {
-    static constexpr std::u16string_view open = u"<BODY BGCOLOR=#";
-    static constexpr std::u16string_view text = u" TEXT=#";
-    static constexpr std::u16string_view close = u">";
-
-    std::u16string tag;
-    tag.reserve(open.size() + bgCode.size() + text.size() + fontCode.size() + close.size());
-    tag.append(open).append(bgCode).append(text).append(fontCode).append(close);
-    return tag;
+    return JoinCodes(u"<BODY BGCOLOR=#", bgCode, u" TEXT=#", fontCode, u">");
 }
 
 std::u16string BuildBodyCss(std::u16string_view bgCode, std::u16string_view fontCode) {
-    static constexpr std::u16string_view open = u"body { background-color: #";
-    static constexpr std::u16string_view text = u"; color: #";
-    static constexpr std::u16string_view close = u"; }";
-
-    std::u16string css;
-    css.reserve(open.size() + bgCode.size() + text.size() + fontCode.size() + close.size());
-    css.append(open).append(bgCode).append(text).append(fontCode).append(close);
-    return css;
+    return JoinCodes(u"body { background-color: #", bgCode, u"; color: #", fontCode, u"; }");
 }
 
 } // namespace tintaro

@@ -31,43 +31,44 @@ private slots:
     void japaneseLocaleTranslatesQtAndTheAddedTexts();
 
 private:
-    template <typename T> T *Control(const QString &name) const {
+    template <typename T> T *findControl(const QString &name) const {
         auto *w = form->findChild<T *>(name);
         if (!w) {
             qFatal("no control %s", qPrintable(name));
         }
         return w;
     }
-    void Key(const char *bar, Qt::Key key) const {
-        QScrollBar *b = Control<QScrollBar>(QLatin1String(bar));
+    void pressKey(const char *bar, Qt::Key key) const {
+        QScrollBar *b = findControl<QScrollBar>(QLatin1String(bar));
         b->setFocus();
         QTest::keyClick(b, key);
     }
-    QString Description() const {
+    QString description() const {
         return QAccessible::queryAccessibleInterface(form)->text(QAccessible::Description);
     }
     // Hovering rests the pointer on a point of the window, as the desktop reports it.
-    void Hover(QWidget *widget, QPoint at) const {
+    void hover(QWidget *widget, QPoint at) const {
         QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
         QApplication::sendEvent(widget, &help);
     }
-    QMenu *OpenText3Menu() const {
-        auto *text3 = Control<QLineEdit>("Text3");
+    QMenu *openText3Menu() const {
+        auto *text3 = findControl<QLineEdit>("Text3");
         const QPoint at = text3->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, text3->mapToGlobal(at));
         QApplication::sendEvent(text3, &event);
         return qobject_cast<QMenu *>(QApplication::activePopupWidget());
     }
-    static QStringList Entries(const QMenu *menu) {
+    static QStringList menuEntries(const QMenu *menu) {
         QStringList texts;
         for (const QAction *a : menu->actions()) {
             texts << a->text();
         }
         return texts;
     }
-    QStringList StandardEntries() const {
-        const std::unique_ptr<QMenu> menu(Control<QLineEdit>("Text3")->createStandardContextMenu());
-        return Entries(menu.get());
+    QStringList standardEntries() const {
+        const std::unique_ptr<QMenu> menu(
+            findControl<QLineEdit>("Text3")->createStandardContextMenu());
+        return menuEntries(menu.get());
     }
 
     Form1 *form = nullptr;
@@ -86,27 +87,27 @@ void tst_Form1Contrast::cleanup() {
 }
 
 void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
-    QCOMPARE(Description(), "Contrast 21.00:1\n"
+    QCOMPARE(description(), "Contrast 21.00:1\n"
                             "AA normal text: passes\n"
                             "AA large text: passes\n"
                             "AAA normal text: passes\n"
                             "AAA large text: passes");
 
     // Pure red text on black: 5.25:1, enough for AA but not for AAA normal text.
-    Key("Hs5", Qt::Key_Home);
-    Key("Hs6", Qt::Key_Home);
-    QCOMPARE(Description(), "Contrast 5.25:1\n"
+    pressKey("Hs5", Qt::Key_Home);
+    pressKey("Hs6", Qt::Key_Home);
+    QCOMPARE(description(), "Contrast 5.25:1\n"
                             "AA normal text: passes\n"
                             "AA large text: passes\n"
                             "AAA normal text: fails\n"
                             "AAA large text: passes");
 
     // The pointer rests on the background while the keyboard works Hs1; the tooltip says the same.
-    auto *bgRed = Control<QScrollBar>("Hs1");
+    auto *bgRed = findControl<QScrollBar>("Hs1");
     bgRed->setFocus();
-    Hover(form, {2, form->height() - 3});
+    hover(form, {2, form->height() - 3});
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), Description());
+    QCOMPARE(QToolTip::text(), description());
 
     // A key step under the resting pointer: the background goes to #FF0000, the same red as the
     // text, and the open tooltip follows with the nearest passing red, which only darker reaches.
@@ -117,41 +118,41 @@ void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
                             "AAA normal text: fails\n"
                             "AAA large text: fails\n"
                             "Nearest text colour for AA normal text: #370000 (darker)";
-    QCOMPARE(Description(), sameRed);
+    QCOMPARE(description(), sameRed);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), sameRed);
     // Nothing on the window moved towards the hint.
-    QCOMPARE(Control<QScrollBar>("Hs4")->value(), 255);
-    QCOMPARE(Control<QLineEdit>("Text2")->text(), "FF0000");
+    QCOMPARE(findControl<QScrollBar>("Hs4")->value(), 255);
+    QCOMPARE(findControl<QLineEdit>("Text2")->text(), "FF0000");
 
     // The text panel is part of the preview; the bars are not.
     QToolTip::hideText();
-    auto *panel = Control<AccessKeyLabel>("Label17");
-    Hover(panel, panel->rect().center());
+    auto *panel = findControl<AccessKeyLabel>("Label17");
+    hover(panel, panel->rect().center());
     QTRY_VERIFY(QToolTip::isVisible());
     // Below it the panel may say where text.txt can go.
     QVERIFY(QToolTip::text().startsWith(sameRed));
-    auto *bar = Control<QScrollBar>("Hs2");
-    Hover(bar, bar->rect().center());
+    auto *bar = findControl<QScrollBar>("Hs2");
+    hover(bar, bar->rect().center());
     QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void tst_Form1Contrast::copiesTheBoxesAsCssFromMenuAndShortcut() {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    Key("Hs3", Qt::Key_End);
+    pressKey("Hs3", Qt::Key_End);
     // A hand-edited code goes into the CSS as it goes into the tag.
-    auto *text2 = Control<QLineEdit>("Text2");
+    auto *text2 = findControl<QLineEdit>("Text2");
     text2->setFocus();
     text2->selectAll();
     QTest::keyClicks(text2, "abc");
 
     clipboard->clear();
-    QMenu *menu = OpenText3Menu();
+    QMenu *menu = openText3Menu();
     QVERIFY(menu);
     // The standard entries all stay, then a separator and the one entry added.
-    const QStringList entries = Entries(menu);
-    QCOMPARE(entries.size(), StandardEntries().size() + 2);
-    QCOMPARE(entries.mid(0, StandardEntries().size()), StandardEntries());
+    const QStringList entries = menuEntries(menu);
+    QCOMPARE(entries.size(), standardEntries().size() + 2);
+    QCOMPARE(entries.mid(0, standardEntries().size()), standardEntries());
     QVERIFY(entries.contains("Select All\tCtrl+A"));
     QCOMPARE(entries.at(entries.size() - 2), QString());
     QAction *copyCss = menu->actions().last();
@@ -162,15 +163,15 @@ void tst_Form1Contrast::copiesTheBoxesAsCssFromMenuAndShortcut() {
     QCOMPARE(clipboard->text(), "body { background-color: #0000FF; color: #abc; }");
 
     // The shortcut works wherever the focus is: on a bar, or in a box that takes typing.
-    Key("Hs1", Qt::Key_End);
+    pressKey("Hs1", Qt::Key_End);
     for (const char *control : {"Hs1", "Text1"}) {
         clipboard->clear();
-        auto *focus = Control<QWidget>(QLatin1String(control));
+        auto *focus = findControl<QWidget>(QLatin1String(control));
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(clipboard->text(), "body { background-color: #FF00FF; color: #abc; }");
     }
-    QCOMPARE(Control<QLineEdit>("Text1")->text(), "FF00FF");
+    QCOMPARE(findControl<QLineEdit>("Text1")->text(), "FF00FF");
 }
 
 void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
@@ -183,20 +184,20 @@ void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 
-    QVERIFY2(Description().startsWith(QStringLiteral("コントラスト比 21.00:1\nAA ")),
-             qPrintable(Description()));
-    QVERIFY(!Description().contains(QLatin1String("passes")));
-    QMenu *menu = OpenText3Menu();
+    QVERIFY2(description().startsWith(QStringLiteral("コントラスト比 21.00:1\nAA ")),
+             qPrintable(description()));
+    QVERIFY(!description().contains(QLatin1String("passes")));
+    QMenu *menu = openText3Menu();
     QVERIFY(menu);
     QCOMPARE(menu->actions().last()->text(), QStringLiteral("CSS としてコピー"));
     // Qt's own entries, from Qt's own Japanese catalogue.
-    const QStringList entries = Entries(menu);
+    const QStringList entries = menuEntries(menu);
     menu->close();
     QVERIFY2(!entries.contains("Select All\tCtrl+A"), qPrintable(entries.join(u'|')));
     QVERIFY2(entries.contains(QStringLiteral("すべてを選択\tCtrl+A")),
              qPrintable(entries.join(u'|')));
     // The design's captions stay as they are.
-    QCOMPARE(Control<AccessKeyLabel>("Label13")->text(), "BGCOLOR");
+    QCOMPARE(findControl<AccessKeyLabel>("Label13")->text(), "BGCOLOR");
 }
 
 QTEST_MAIN(tst_Form1Contrast)
