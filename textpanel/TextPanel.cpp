@@ -64,6 +64,41 @@ std::optional<QString> ReadTextFile(const QString &path) {
     return PanelTextFromBytes(ShownPart(*head));
 }
 
+// Every line break becomes CR LF, whether the file broke its lines with CR LF, a lone CR or a
+// lone LF. This runs over the whole file at start, so it is one pass of its own in place of
+// QString::replace (which copied the file three times), and a file that breaks with CR LF
+// throughout, as a Windows editor saves it, is not copied at all.
+QString WithCrLfBreaks(QString text) {
+    const char16_t *const in = QStringView(text).utf16();
+    const qsizetype size = text.size();
+    // Counted without a branch (every CR and LF, less two for each CR LF pair), so the compiler
+    // can vectorise the loops.
+    qsizetype breaks = 0;
+    qsizetype pairs = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        breaks += (in[i] == u'\r') + (in[i] == u'\n');
+    }
+    for (qsizetype i = 1; i < size; ++i) {
+        pairs += (in[i - 1] == u'\r') & (in[i] == u'\n');
+    }
+    const qsizetype loneBreaks = breaks - 2 * pairs;
+    if (loneBreaks == 0) {
+        return text;
+    }
+    QString out(size + loneBreaks, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < size; ++i) {
+        if (in[i] == u'\r' || in[i] == u'\n') {
+            *o++ = u'\r';
+            *o++ = u'\n';
+            i += in[i] == u'\r' && i + 1 < size && in[i + 1] == u'\n';
+        } else {
+            *o++ = in[i];
+        }
+    }
+    return out;
+}
+
 // The XDG rule, which also ignores a relative $XDG_CONFIG_HOME (QStandardPaths would take it),
 // so that the current directory never decides which file is shown.
 QString UserTextFolder() {
@@ -101,10 +136,7 @@ PanelText ReadPanelText(const QString &programDirectory) {
 }
 
 QString PanelTextFromBytes(QByteArrayView bytes) {
-    QString text = DecodeTextFileBytes(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    text.replace(u'\n', QStringLiteral("\r\n"));
+    QString text = WithCrLfBreaks(DecodeTextFileBytes(bytes));
     // The end of the file ends the last line too, but adds no empty line after a final break.
     if (!text.isEmpty() && !text.endsWith(u'\n')) {
         text += QStringLiteral("\r\n");

@@ -86,6 +86,8 @@ Form1::Form1(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     createControls();
+    // Only after the controls: a text box lays out its empty text in its parent's font while it is
+    // made, and nothing is drawn in this one, so set earlier it would load a font for nothing.
     setFont(DesignFont(8.25));
     Form_Load();
     createCssCopy();
@@ -179,14 +181,6 @@ void Form1::createControls() {
         {&Form1::Label2, "Label2", {3360, 1200, 120, 240}, "0", 12, Qt::AlignRight},
     };
 
-    // A text box lays out its empty text twice while it is being made, first in the application's
-    // font and then in its parent's, before it takes its own. Neither is drawn with anywhere, yet
-    // each would load a font engine at start; made while both are the text panel's font, which is
-    // loaded anyway, the boxes cost no engine of their own. The window's own font comes after the
-    // controls.
-    const QFont applicationFont = QGuiApplication::font();
-    QGuiApplication::setFont(DesignFont(12));
-    setFont(DesignFont(12));
     for (const auto &d : textBoxes) {
         auto *box = new QLineEdit(this);
         box->setObjectName(QLatin1String(d.name));
@@ -200,7 +194,6 @@ void Form1::createControls() {
         box->setText(QLatin1String(d.text));
         this->*d.control = box;
     }
-    QGuiApplication::setFont(applicationFont);
 
     for (const auto &d : scrollBars) {
         auto *bar = new ChannelScrollBar(this);

@@ -117,6 +117,10 @@ void TestTextPanel::showsEachLineOfTheFileFollowedByCrLf_data() {
                              << QStringLiteral("a\r\nb\r\n\r\nc\r\n");
     QTest::newRow("mixed, LF CR is two breaks") << true << QByteArray("a\r\nb\rc\nd\n\re") << none
                                                 << QStringLiteral("a\r\nb\r\nc\r\nd\r\n\r\ne\r\n");
+    QTest::newRow("a lone CR at the end")
+        << true << QByteArray("a\nb\r") << none << QStringLiteral("a\r\nb\r\n");
+    QTest::newRow("CR before CR LF is two breaks")
+        << true << QByteArray("a\r\r\nb\n\r\n") << none << QStringLiteral("a\r\n\r\nb\r\n\r\n");
     QTest::newRow("lines shown unchanged")
         << true << QByteArray("  tab\there  \r\n\x01\x7f end") << none
         << QStringLiteral("  tab\there  \r\n\x01\x7f end\r\n");
