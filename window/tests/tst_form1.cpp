@@ -2,6 +2,7 @@
 #include "window/AccessKeyLabel.h"
 #include "window/DesignFont.h"
 #include "window/Form1.h"
+#include "window/tests/FindControl.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -106,11 +107,7 @@ private slots:
 
 private:
     template <typename T> T *findControl(const QString &name) const {
-        auto *w = form->findChild<T *>(name);
-        if (!w) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return w;
+        return tintaro::FindControl<T>(form, name);
     }
     QScrollBar *findBar(const QString &name) const { return findControl<QScrollBar>(name); }
     QLineEdit *findBox(const QString &name) const { return findControl<QLineEdit>(name); }

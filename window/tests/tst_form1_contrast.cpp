@@ -1,6 +1,7 @@
 #include "window/AccessKeyLabel.h"
 #include "window/Form1.h"
 #include "window/Translations.h"
+#include "window/tests/FindControl.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -32,11 +33,7 @@ private slots:
 
 private:
     template <typename T> T *findControl(const QString &name) const {
-        auto *w = form->findChild<T *>(name);
-        if (!w) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return w;
+        return tintaro::FindControl<T>(form, name);
     }
     void pressKey(const char *bar, Qt::Key key) const {
         QScrollBar *b = findControl<QScrollBar>(QLatin1String(bar));
