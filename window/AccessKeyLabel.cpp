@@ -10,6 +10,29 @@
 
 namespace tintaro {
 
+namespace {
+
+// The text as it reads: a single "&" dropped, "&&" as one "&". When keys is given, it receives
+// the position in the result of each character that a single "&" marks as an access key.
+QString WithoutAccessKeyMarks(QStringView text, QList<qsizetype> *keys = nullptr) {
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (++i == text.size()) {
+                break;
+            }
+            if (keys && text[i] != u'&') {
+                keys->append(plain.size());
+            }
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+} // namespace
+
 AccessKeyLabel::AccessKeyLabel(QWidget *parent)
     : QWidget(parent) {
     // No background of its own: the window's colour shows through around the text.
@@ -39,17 +62,7 @@ void AccessKeyLabel::setText(const QString &text) {
 }
 
 QString AccessKeyLabel::plainText() const {
-    QString plain;
-    plain.reserve(text_.size());
-    for (qsizetype i = 0; i < text_.size(); ++i) {
-        if (text_[i] == u'&') {
-            if (++i == text_.size()) {
-                break;
-            }
-        }
-        plain += text_[i];
-    }
-    return plain;
+    return WithoutAccessKeyMarks(text_);
 }
 
 void AccessKeyLabel::setAlignment(Qt::Alignment alignment) {
@@ -98,31 +111,21 @@ void AccessKeyLabel::paintEvent(QPaintEvent *) {
 // no word boundary fits. The lines are kept from one paint to the next: a new text colour, the one
 // change the panel sees after start, needs no new layout.
 void AccessKeyLabel::drawWrapped(QPainter &painter) {
-    if (!wrapped_ || wrappedWidth_ != width() || wrappedHeight_ != height()) {
+    if (!wrapped_) {
         wrapped_ = layOutWrapped();
-        wrappedWidth_ = width();
-        wrappedHeight_ = height();
     }
     wrapped_->draw(&painter, QPointF(0, 0));
 }
 
 std::unique_ptr<QTextLayout> AccessKeyLabel::layOutWrapped() {
-    const QString shown = displayText();
-    QString plain;
-    plain.reserve(shown.size());
+    QList<qsizetype> keys;
+    QString plain = WithoutAccessKeyMarks(displayText(), &keys);
+    plain.replace(u'\n', QChar(QChar::LineSeparator));
     QTextCharFormat underlined;
     underlined.setFontUnderline(true);
     QList<QTextLayout::FormatRange> accessKeys;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (shown[i] == u'&') {
-            if (++i == shown.size()) {
-                break;
-            }
-            if (shown[i] != u'&') {
-                accessKeys.append({int(plain.size()), 1, underlined});
-            }
-        }
-        plain += shown[i] == u'\n' ? QChar(QChar::LineSeparator) : shown[i];
+    for (const qsizetype key : keys) {
+        accessKeys.append({int(key), 1, underlined});
     }
 
     auto layout = std::make_unique<QTextLayout>(plain, font(), this);
@@ -147,6 +150,12 @@ std::unique_ptr<QTextLayout> AccessKeyLabel::layOutWrapped() {
     }
     layout->endLayout();
     return layout;
+}
+
+void AccessKeyLabel::resizeEvent(QResizeEvent *event) {
+    // The lines were broken for the old width and cut at the old height.
+    wrapped_.reset();
+    QWidget::resizeEvent(event);
 }
 
 void AccessKeyLabel::changeEvent(QEvent *event) {

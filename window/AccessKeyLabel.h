@@ -47,6 +47,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -62,8 +63,6 @@ private:
     bool wordWrap_ = false;
     bool autoSize_ = false;
     std::unique_ptr<QTextLayout> wrapped_;
-    int wrappedWidth_ = 0;
-    int wrappedHeight_ = 0;
 };
 
 } // namespace tintaro

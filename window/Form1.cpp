@@ -282,7 +282,7 @@ void Form1::LoadTextPanel() {
     Label17->setText(panel.text);
     // The missing-file message asks the user to create text.txt; the hint says where, since the
     // folder of an installed program is not theirs to write to. The panel's tooltip shows it below
-    // the contrast (textPanelToolTip).
+    // the contrast.
     textFileHint_ = panel.fromFile ? QString() : TextFileHint(panel.userFolder);
     Label17->setAccessibleDescription(textFileHint_);
 }
@@ -420,26 +420,20 @@ QString Form1::contrastSummary() const {
 // A screen reader hears the pair's contrast without hovering; a tooltip already open follows the
 // bars, so a key step under a resting pointer shows at once.
 void Form1::updateContrast() {
-    setAccessibleDescription(contrastSummary());
+    const QString summary = contrastSummary();
+    setAccessibleDescription(summary);
     if (tipTarget_ && QToolTip::isVisible() && QToolTip::text() == tipText_) {
-        tipText_ = previewToolTip(tipTarget_);
+        tipText_ = previewToolTip(summary, tipTarget_);
         QToolTip::showText(tipGlobalPos_, tipText_, tipTarget_, tipTarget_->rect());
     }
 }
 
-QString Form1::previewToolTip(const QWidget *hovered) const {
-    QString tip = contrastSummary();
-    if (hovered == Label17) {
-        if (const QString panel = textPanelToolTip(); !panel.isEmpty()) {
-            tip += QStringLiteral("\n\n") + panel;
-        }
+// Below the contrast, the text panel says where text.txt can go when there was none.
+QString Form1::previewToolTip(const QString &summary, const QWidget *hovered) const {
+    if (hovered == Label17 && !textFileHint_.isEmpty()) {
+        return summary + QStringLiteral("\n\n") + textFileHint_;
     }
-    return tip;
-}
-
-// What the text panel has to say about itself, shown below the contrast when its tooltip opens.
-QString Form1::textPanelToolTip() const {
-    return textFileHint_;
+    return summary;
 }
 
 // Only the preview answers: the background and the labels drawn on it. The bars and boxes have
@@ -452,7 +446,8 @@ bool Form1::showPreviewToolTip(const QPoint &pos, const QPoint &globalPos) {
     QWidget *target = hovered == Label17 ? static_cast<QWidget *>(Label17) : this;
     tipTarget_ = target;
     tipGlobalPos_ = globalPos;
-    tipText_ = previewToolTip(target);
+    // The description holds the current summary: updateContrast keeps it so on every step.
+    tipText_ = previewToolTip(accessibleDescription(), target);
     QToolTip::showText(globalPos, tipText_, target, target->rect());
     return true;
 }

@@ -57,8 +57,7 @@ private:
     // the preview's tooltip and the window's accessible description say.
     QString contrastSummary() const;
     void updateContrast();
-    QString previewToolTip(const QWidget *hovered) const;
-    QString textPanelToolTip() const;
+    QString previewToolTip(const QString &summary, const QWidget *hovered) const;
     bool showPreviewToolTip(const QPoint &pos, const QPoint &globalPos);
 
     ColorState colors_;

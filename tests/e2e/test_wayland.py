@@ -3,7 +3,9 @@
 what it asked the compositor for from the client's own protocol log (WAYLAND_DEBUG=1): the
 application id of its desktop entry, the caption, and a fixed size.
 
-    test_wayland.py TINTARO_BINARY
+    test_wayland.py TINTARO_BINARY APP_ID
+
+APP_ID is the application id the build gives the program, the desktop entry's name.
 
 Exits 77 (CTest's skip code) when weston or Qt's Wayland platform plugin is not installed.
 The program is ended with SIGTERM: a headless weston has no input with which to close it.
@@ -20,7 +22,6 @@ import time
 
 from x11 import SKIP, die_with_parent, stop, wait_for
 
-APP_ID = "io.github.tintaro.Tintaro"
 WINDOW_W, WINDOW_H = 531, 226
 SOCKET = "tintaro-e2e"
 
@@ -30,7 +31,7 @@ def requests(log, name):
     return re.findall(r"-> xdg_toplevel@\d+\." + name + r"\(([^)]*)\)", log)
 
 
-def run(binary, root):
+def run(binary, app_id, root):
     runtime = os.path.join(root, "runtime")
     os.mkdir(runtime, 0o700)
     env = {key: value for key, value in os.environ.items()
@@ -82,9 +83,9 @@ def run(binary, root):
 
             log = client_log_text()
             failures = []
-            if requests(log, "set_app_id") != [f'"{APP_ID}"']:
+            if requests(log, "set_app_id") != [f'"{app_id}"']:
                 failures.append(f"application id {requests(log, 'set_app_id')}, "
-                                f"expected {APP_ID}")
+                                f"expected {app_id}")
             if requests(log, "set_title") != ['"Tintaro"']:
                 failures.append(f"title {requests(log, 'set_title')}, expected Tintaro")
             fixed = f"{WINDOW_W}, {WINDOW_H}"
@@ -99,7 +100,7 @@ def run(binary, root):
                 print("FAIL: " + "; ".join(failures))
                 print(log[-3000:])
                 return 1
-            print(f"ok: app id {APP_ID}, title Tintaro, fixed size {min_sizes[-1]}")
+            print(f"ok: app id {app_id}, title Tintaro, fixed size {min_sizes[-1]}")
             return 0
         finally:
             if client is not None:
@@ -108,7 +109,7 @@ def run(binary, root):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
     if shutil.which("weston") is None:
@@ -118,7 +119,7 @@ def main():
     root = tempfile.mkdtemp(prefix="tintaro-wayland-")
     started = time.monotonic()
     try:
-        return run(binary, root)
+        return run(binary, sys.argv[2], root)
     except AssertionError as failure:
         print(f"FAIL: {failure}")
         return 1
