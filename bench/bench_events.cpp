@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintaro developers
+// SPDX-License-Identifier: MIT
+
 // What single events cost once the window is up, under the offscreen platform:
 //  - one step of a scroll bar, from the key press through the handler to the repaint it causes,
 //    for a background channel (the window repaints) and a text channel (17 labels recolour);

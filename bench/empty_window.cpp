@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintaro developers
+// SPDX-License-Identifier: MIT
+
 // The yardsticks for Tintaro's start-up: the least a Qt Widgets program does to show a window of
 // the same size, with nothing in it ("Empty"), or, run with --label, with the text panel's
 // Japanese message in one word-wrapped label in the panel's place and face, white on black

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 """Tintaro's start-up against an empty Qt window of the same size, in a private Xvfb.
 
     bench/startup.py BUILD_DIR [--rounds N] [--settle-ms MS] [--raw] [--check]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintaro developers
+// SPDX-License-Identifier: MIT
+
 // Starts one program and times its start-up from the outside, the way the person who launched it
 // waits for it:
 //   tintaro_startup_probe --title TITLE [--settle-ms MS] [--poll-ms MS] [--timeout-ms MS] -- CMD...

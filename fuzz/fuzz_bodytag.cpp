@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintaro developers
+// SPDX-License-Identifier: MIT
+
 // Arbitrary bytes as what the code boxes may hold: the first three bytes are a colour's channels,
 // the fourth says where to split the rest, read as UTF-16 code units, into the two codes. Aborts
 // when

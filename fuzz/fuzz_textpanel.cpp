@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintaro developers
+// SPDX-License-Identifier: MIT
+
 // Arbitrary bytes as the contents of text.txt, through the step that makes the panel's text of
 // them. Aborts when the result breaks one of the panel's rules:
 //  - it is empty only when the input holds no text (nothing, or a lone byte-order mark), and

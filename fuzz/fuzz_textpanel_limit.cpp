@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintaro developers
+// SPDX-License-Identifier: MIT
+
 // The panel's read limit, through the real file: text.txt is TextPanelReadLimit - Window bytes of
 // "a" (written once) followed by the fuzzer's bytes (rewritten for each input), so that the input
 // straddles the limit. Aborts when the panel shows anything but

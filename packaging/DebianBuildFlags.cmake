@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 # Debian's usual hardening for the program that goes into the packages: fortified libc calls, the
 # stack protector and a read-only relocation table bound at start-up, exactly as dpkg-buildflags
 # gives them to every Debian package (hardening=+all adds -z now to its default -z relro).

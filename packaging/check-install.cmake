@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 # Installs the built project into STAGE/root (as DESTDIR, under PREFIX) and checks that exactly
 # the expected files land there: a stray header, library or misplaced icon fails as surely as a
 # missing one.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 # Tintaro's start-up against an empty Qt window, in a private Xvfb: see bench/startup.py.
 #   tools/bench-startup.sh BUILD_DIR [ROUNDS] [more startup.py options]
 # BUILD_DIR must be configured with -DTINTARO_BENCHMARKS=ON (the "bench" preset: build-bench).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 # Fails when a C++ file of the repository is not as the committed .clang-format lays it out.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 # Builds the libFuzzer targets in fuzz/ with the "fuzz" preset (clang-14, in build-fuzz) and runs
 # each for a bounded time, starting from its seeds in fuzz/corpus/<target>/. Fails on a crash, a
 # leak, a timeout, undefined behaviour or a broken rule (the targets abort on those).

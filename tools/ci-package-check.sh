@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 # Builds the "release" preset (in build-release), packs the .deb and the portable tarball from it
 # and starts each the way a user would: the .deb installed through apt-get, the tarball unpacked
 # into a scratch folder. Each must open its "Tintaro" window in an X server of its own. lintian,

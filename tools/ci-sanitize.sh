@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 # The whole test suite, the end-to-end tests included, built with AddressSanitizer (leak checking
 # included) and UndefinedBehaviorSanitizer, warnings as errors: a leak, a memory error or
 # undefined behaviour in any test fails the run. The "sanitize" presets in CMakePresets.json hold

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 # Makes the README's screenshot from a real run of the built program under Xvfb.
 #   tools/screenshot.sh BUILD_DIR OUTPUT.png [extra environment, e.g. QT_SCALE_FACTOR=2]
 # XFT_DPI=N among the extras is not passed on but set as the X server's Xft.dpi (needs xrdb), the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 # One-step set-up for a Debian 12 machine: installs what is missing, builds, then either starts
 # Tintaro or runs the whole test suite.
 #   tools/setup.sh start   build the release preset (build-release) and start the program
@@ -14,7 +17,7 @@ run_packages=(qt6-wayland qt6-translations-l10n)
 test_packages=(libgtest-dev xvfb xauth xdotool imagemagick x11-utils clang-format
     desktop-file-utils appstream file lintian
     x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi openbox
-    clang-14 libclang-rt-14-dev weston qt6-wayland qt6-translations-l10n chromium xclip)
+    clang-14 libclang-rt-14-dev weston qt6-wayland qt6-translations-l10n chromium xclip reuse)
 
 case $mode in
 start) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;

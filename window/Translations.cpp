@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintaro developers
+// SPDX-License-Identifier: MIT
+
 #include "window/Translations.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 """Draw the Tintaro icon: a 4 x 4 grid of the 16 VGA colours with "RGB"
 written across the middle in black letters outlined in white.
 

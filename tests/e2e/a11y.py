@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 """Reading a running tintaro the way a screen reader does: through AT-SPI, on buses of its own.
 
 A script calls reexec_on_private_bus() before its X server starts: that runs the script again

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 """Reads the running tintaro through AT-SPI, as a screen reader would: the names, values and
 texts of its controls, which control each label names, and whether a change made with a key or
 by an assistive tool reaches the bus.

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 """Pastes what tintaro gives into web pages and lets a browser draw them: the body tag from the
 tag box (Ctrl+A, Ctrl+C) and the CSS from Ctrl+Shift+C, each read back from the X clipboard, must
 colour a page rendered by headless Chromium exactly as the window shows its own background and

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 """Starts the built tintaro at twice the pixel density in its own Xvfb and checks, from outside,
 that the window is 1062 x 452 device pixels, that every control sits at twice its place and size,
 and that the text is drawn at the higher resolution rather than enlarged.

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 """Works the built tintaro by keyboard alone, in its own Xvfb, through real key events (xdotool,
 no pointer): moving between the controls with Tab and Shift+Tab, setting the bars with the
 arrows, Page Up/Down and Home/End, and typing a code by hand. After every key the window's

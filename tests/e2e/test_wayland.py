@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 """Starts the built tintaro as a native Wayland client of a private headless weston and reads
 what it asked the compositor for from the client's own protocol log (WAYLAND_DEBUG=1): the
 application id of its desktop entry, the caption, and a fixed size.

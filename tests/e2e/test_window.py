@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 """Starts the built tintaro in its own Xvfb and checks it from outside, the way a person sees it:
 where the window opens, what colours it shows, what a click on a scroll bar changes, and what the
 text panel shows with and without text.txt beside the program.

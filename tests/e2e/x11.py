@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+
 """What the end-to-end tests share: a private Xvfb, private copies of the program started in it,
 screen grabs read in the window's coordinates, bounded waits, and a main() that turns a missing
 tool into CTest's skip code and always cleans up.
