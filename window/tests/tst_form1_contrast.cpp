@@ -199,8 +199,16 @@ void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
     QVERIFY2(!entries.contains("Select All\tCtrl+A"), qPrintable(entries.join(u'|')));
     QVERIFY2(entries.contains(QStringLiteral("すべてを選択\tCtrl+A")),
              qPrintable(entries.join(u'|')));
-    // The design's captions stay as they are.
+    // The design's captions stay as they are; a view's name in the window's caption is translated.
     QCOMPARE(findControl<AccessKeyLabel>("Label13")->text(), "BGCOLOR");
+    QCOMPARE(form->windowTitle(), "Tintaro");
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(findControl<QScrollBar>("Hs1"), Qt::Key_S,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    QCOMPARE(form->windowTitle(), QStringLiteral("Tintaro — 2型2色覚"));
+    QVERIFY2(description().startsWith(QStringLiteral("色覚の見え方: 2型2色覚\nコントラスト比 ")),
+             qPrintable(description()));
 }
 
 QTEST_MAIN(tst_Form1Contrast)
