@@ -37,6 +37,7 @@ namespace tintaro {
 
 namespace {
 
+// The design's caption; a colour-vision view adds its name after a dash.
 constexpr QLatin1String Caption("Tintaro");
 
 // Positions and sizes are laid out in twips, 15 of them to a pixel at 96 dots per inch; Qt scales
