@@ -3,7 +3,8 @@
 
 // What single events cost once the window is up, under the offscreen platform:
 //  - one step of a scroll bar, from the key press through the handler to the repaint it causes,
-//    for a background channel (the window repaints) and a text channel (17 labels recolour);
+//    for a background channel (the window repaints) and a text channel (17 labels recolour),
+//    in normal vision and seen through a colour-vision view;
 //  - reading text.txt into the panel, for files of 1 KiB to 1 MiB, per byte.
 // Run it from a Release or RelWithDebInfo build: tintaro_bench_events [--benchmark_... flags].
 
@@ -12,6 +13,7 @@
 #include "window/AccessKeyLabel.h"
 #include "window/Form1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -126,7 +128,18 @@ int Run(int argc, char **argv) {
     fullPanelForm.findChild<AccessKeyLabel *>(QStringLiteral("Label17"))
         ->setText(PanelTextFromBytes(SampleText(TextPanelReadLimit, Encoding::Utf8)));
     fullPanelForm.show();
-    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(&fullPanelForm)) {
+    // The same window seen through a colour-vision view. Tritanopia carries red on to red with a
+    // gain above 1, so every step of a red bar changes what is drawn, as it does in normal vision
+    // (deuteranopia would draw (1, 0, 0) and black alike and so repaint less).
+    Form1 viewForm;
+    auto *tritanopia = viewForm.findChild<QAction *>(QStringLiteral("colorVision3"));
+    if (tritanopia == nullptr) {
+        return 1;
+    }
+    tritanopia->trigger();
+    viewForm.show();
+    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(&fullPanelForm) ||
+        !QTest::qWaitForWindowExposed(&viewForm)) {
         return 1;
     }
 
@@ -159,6 +172,14 @@ int Run(int argc, char **argv) {
         {"ScrollBarStep/Hs4_text_red/whole_window", &form, "Hs4", Repaint::WholeWindow},
         {"ScrollBarStep/Hs4_text_red_1MiB_panel/changed_region", &fullPanelForm, "Hs4",
          Repaint::ChangedRegion},
+        {"ScrollBarStep/Hs1_bg_red_tritanopia/changed_region", &viewForm, "Hs1",
+         Repaint::ChangedRegion},
+        {"ScrollBarStep/Hs1_bg_red_tritanopia/whole_window", &viewForm, "Hs1",
+         Repaint::WholeWindow},
+        {"ScrollBarStep/Hs4_text_red_tritanopia/changed_region", &viewForm, "Hs4",
+         Repaint::ChangedRegion},
+        {"ScrollBarStep/Hs4_text_red_tritanopia/whole_window", &viewForm, "Hs4",
+         Repaint::WholeWindow},
     };
     for (const auto &step : steps) {
         benchmark::RegisterBenchmark(step.name, ScrollBarStep, step.form, step.bar, step.repaint)

@@ -3,8 +3,9 @@
 
 #include "model/Contrast.h"
 
+#include "model/Srgb.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace tintaro {
@@ -15,25 +16,6 @@ constexpr double AaNormalMinimum = 4.5;
 constexpr double AaLargeMinimum = 3.0;
 constexpr double AaaNormalMinimum = 7.0;
 constexpr double AaaLargeMinimum = 4.5;
-
-// The sRGB transfer function undone for each of the 256 channel values; a step of a scroll bar
-// then costs three look-ups instead of three powers.
-const std::array<double, 256> &LinearChannels() {
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> t{};
-        for (int c = 0; c < 256; ++c) {
-            const double s = c / 255.0;
-            t[static_cast<std::size_t>(c)] =
-                s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        }
-        return t;
-    }();
-    return table;
-}
-
-double ClampedLinear(int channel) {
-    return LinearChannels()[static_cast<std::size_t>(std::clamp(channel, 0, 255))];
-}
 
 // Colours as hue, saturation and lightness (each 0..1), the way CSS's hsl() reads them.
 struct Hsl {
@@ -109,8 +91,8 @@ bool PassesAaNormal(Rgb text, double backgroundLuminance) {
 } // namespace
 
 double RelativeLuminance(Rgb color) {
-    return 0.2126 * ClampedLinear(color.red) + 0.7152 * ClampedLinear(color.green) +
-           0.0722 * ClampedLinear(color.blue);
+    return 0.2126 * LinearFromSrgb(color.red) + 0.7152 * LinearFromSrgb(color.green) +
+           0.0722 * LinearFromSrgb(color.blue);
 }
 
 double ContrastRatio(Rgb a, Rgb b) {

@@ -3,12 +3,15 @@
 
 #include "window/Form1.h"
 
+#include "model/Apca.h"
 #include "model/ColorCodes.h"
+#include "model/ColorVision.h"
 #include "model/Contrast.h"
 #include "textpanel/TextPanel.h"
 #include "window/AccessKeyLabel.h"
 #include "window/ChannelScrollBar.h"
 #include "window/CharacterLimitValidator.h"
+#include "window/ColorVisionViews.h"
 #include "window/DesignFont.h"
 #include "window/tintaro.xpm"
 
@@ -36,6 +39,9 @@
 namespace tintaro {
 
 namespace {
+
+// The design's caption; a colour-vision view adds its name after a dash.
+constexpr QLatin1String Caption("Tintaro");
 
 // Positions and sizes are laid out in twips, 15 of them to a pixel at 96 dots per inch; Qt scales
 // the pixels on denser screens.
@@ -82,7 +88,7 @@ Form1::Form1(QWidget *parent)
     Q_UNUSED(accessibleFactoryInstalled);
 
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tintaro"));
+    setWindowTitle(Caption);
     setWindowIcon(QIcon(QPixmap(tintaro_xpm)));
     setFixedSize(ToPixels({0, 0, 7965, 3390}).size());
     // The whole client area is painted in paintEvent; the controls keep their own palettes.
@@ -94,6 +100,7 @@ Form1::Form1(QWidget *parent)
     setFont(DesignFont(8.25));
     Form_Load();
     createCssCopy();
+    createColorVisionViews();
     updateContrast();
 
     // The client area is what is centred. setGeometry places the client area itself, where move()
@@ -326,19 +333,14 @@ void Form1::Hs6_Change() {
 }
 
 void Form1::ApplyBgColor() {
-    setBackColor(FromPacked(PackRgb(colors_.BgRed, colors_.BgGreen, colors_.BgBlue)));
+    setBackColor(seenColor(colors_.BgRed, colors_.BgGreen, colors_.BgBlue));
     Text1->setText(ToQString(FormatColorCode(colors_.BgRed, colors_.BgGreen, colors_.BgBlue)));
     updateBodyTag();
     updateContrast();
 }
 
 void Form1::ApplyFontColor() {
-    const QColor color = FromPacked(PackRgb(colors_.FontRed, colors_.FontGreen, colors_.FontBlue));
-    for (AccessKeyLabel *label :
-         {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11,
-          Label12, Label13, Label14, Label15, Label16, Label17}) {
-        label->setTextColor(color);
-    }
+    setLabelsColor(seenColor(colors_.FontRed, colors_.FontGreen, colors_.FontBlue));
     Text2->setText(
         ToQString(FormatColorCode(colors_.FontRed, colors_.FontGreen, colors_.FontBlue)));
     updateBodyTag();
@@ -361,6 +363,14 @@ void Form1::setBackColor(const QColor &color) {
     update(changed);
 }
 
+void Form1::setLabelsColor(const QColor &color) {
+    for (AccessKeyLabel *label :
+         {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11,
+          Label12, Label13, Label14, Label15, Label16, Label17}) {
+        label->setTextColor(color);
+    }
+}
+
 // The tag box keeps its standard menu and gains one entry; the shortcut works wherever the focus is
 // in the window.
 void Form1::createCssCopy() {
@@ -379,7 +389,33 @@ void Form1::showText3Menu(const QPoint &pos) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     menu->addAction(copyCssAction_);
+    menu->addMenu(views_->menu());
     menu->popup(Text3->mapToGlobal(pos));
+}
+
+void Form1::createColorVisionViews() {
+    views_ = new ColorVisionViews(this);
+    connect(views_, &ColorVisionViews::currentChanged, this, &Form1::showColorVision);
+}
+
+QColor Form1::seenColor(int red, int green, int blue) const {
+    const ColorVision view = views_->current();
+    if (view == ColorVision::Normal) {
+        return FromPacked(PackRgb(red, green, blue));
+    }
+    const Rgb seen = SimulateColorVision(view, {red, green, blue});
+    return FromPacked(PackRgb(seen.red, seen.green, seen.blue));
+}
+
+// Only the preview changes: the codes and the tag, which the user may have edited by hand, stay.
+void Form1::showColorVision() {
+    setBackColor(seenColor(colors_.BgRed, colors_.BgGreen, colors_.BgBlue));
+    setLabelsColor(seenColor(colors_.FontRed, colors_.FontGreen, colors_.FontBlue));
+    const ColorVision view = views_->current();
+    setWindowTitle(view == ColorVision::Normal
+                       ? QString(Caption)
+                       : tr("Tintaro — %1").arg(ColorVisionViews::name(view)));
+    updateContrast();
 }
 
 // The codes come from their boxes, as the tag's do. Only the clipboard is written: on X11 the
@@ -416,6 +452,38 @@ QString Form1::contrastSummary() const {
         summary += (fix.darker ? tr("Nearest text colour for AA normal text: #%1 (darker)")
                                : tr("Nearest text colour for AA normal text: #%1 (lighter)"))
                        .arg(code);
+    }
+
+    // APCA beside the verdicts, never in place of them.
+    const double lc = ApcaContrast(text, background);
+    QString apca;
+    switch (JudgeApcaContrast(lc)) {
+    case ApcaUse::BodyText:
+        apca = tr("APCA Lc %1: suits body text");
+        break;
+    case ApcaUse::LargerText:
+        apca = tr("APCA Lc %1: suits larger content text");
+        break;
+    case ApcaUse::Headlines:
+        apca = tr("APCA Lc %1: suits headlines");
+        break;
+    case ApcaUse::OtherText:
+        apca = tr("APCA Lc %1: suits other non-body text");
+        break;
+    case ApcaUse::None:
+        apca = tr("APCA Lc %1: too low for text");
+        break;
+    }
+    summary += u'\n';
+    summary += apca.arg(ToQString(FormatApcaContrast(lc)));
+
+    const ColorVision view = views_->current();
+    if (view != ColorVision::Normal) {
+        const double seen =
+            ContrastRatio(SimulateColorVision(view, text), SimulateColorVision(view, background));
+        summary.prepend(tr("Colour vision: %1").arg(ColorVisionViews::name(view)) + u'\n');
+        summary += u'\n';
+        summary += tr("Contrast in this view: %1").arg(ToQString(FormatContrastRatio(seen)));
     }
     return summary;
 }

@@ -17,6 +17,7 @@ class QScrollBar;
 namespace tintaro {
 
 class AccessKeyLabel;
+class ColorVisionViews;
 
 // The one window: control panel and live preview at once. Its background shows the chosen
 // background colour and every label on it the chosen text colour.
@@ -52,6 +53,13 @@ private:
     void takeChannel(const QScrollBar *bar, AccessKeyLabel *valueLabel, std::int16_t &channel);
     void updateBodyTag();
     void setBackColor(const QColor &color);
+    void setLabelsColor(const QColor &color);
+
+    // The preview seen through the current colour-vision view; the codes, the tag and every copy
+    // keep the real colours.
+    void createColorVisionViews();
+    QColor seenColor(int red, int green, int blue) const;
+    void showColorVision();
 
     void createCssCopy();
     void showText3Menu(const QPoint &pos);
@@ -68,6 +76,7 @@ private:
     // Where the user can create text.txt when none was found; empty otherwise.
     QString textFileHint_;
     QAction *copyCssAction_ = nullptr;
+    ColorVisionViews *views_ = nullptr;
     // The preview part under the pointer while its tooltip is open, so that a step of a bar can
     // bring the open tooltip up to date.
     QPointer<QWidget> tipTarget_;

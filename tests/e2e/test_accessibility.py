@@ -65,7 +65,8 @@ class Tree(AccessibleTestCase):
                          "AA normal text: passes\n"
                          "AA large text: passes\n"
                          "AAA normal text: passes\n"
-                         "AAA large text: passes")
+                         "AAA large text: passes\n"
+                         "APCA Lc -107.9: suits body text")
 
     def test_bars_hold_their_channels(self):
         for name, value, _ in BARS:

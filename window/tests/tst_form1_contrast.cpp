@@ -91,7 +91,8 @@ void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
                             "AA normal text: passes\n"
                             "AA large text: passes\n"
                             "AAA normal text: passes\n"
-                            "AAA large text: passes");
+                            "AAA large text: passes\n"
+                            "APCA Lc -107.9: suits body text");
 
     // Pure red text on black: 5.25:1, enough for AA but not for AAA normal text.
     pressKey("Hs5", Qt::Key_Home);
@@ -100,7 +101,8 @@ void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
                             "AA normal text: passes\n"
                             "AA large text: passes\n"
                             "AAA normal text: fails\n"
-                            "AAA large text: passes");
+                            "AAA large text: passes\n"
+                            "APCA Lc -37.5: suits other non-body text");
 
     // The pointer rests on the background while the keyboard works Hs1; the tooltip says the same.
     auto *bgRed = findControl<QScrollBar>("Hs1");
@@ -117,7 +119,8 @@ void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
                             "AA large text: fails\n"
                             "AAA normal text: fails\n"
                             "AAA large text: fails\n"
-                            "Nearest text colour for AA normal text: #370000 (darker)";
+                            "Nearest text colour for AA normal text: #370000 (darker)\n"
+                            "APCA Lc 0.0: too low for text";
     QCOMPARE(description(), sameRed);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), sameRed);
@@ -149,13 +152,14 @@ void tst_Form1Contrast::copiesTheBoxesAsCssFromMenuAndShortcut() {
     clipboard->clear();
     QMenu *menu = openText3Menu();
     QVERIFY(menu);
-    // The standard entries all stay, then a separator and the one entry added.
+    // The standard entries all stay, then a separator, the CSS entry and the colour-vision
+    // submenu.
     const QStringList entries = menuEntries(menu);
-    QCOMPARE(entries.size(), standardEntries().size() + 2);
+    QCOMPARE(entries.size(), standardEntries().size() + 3);
     QCOMPARE(entries.mid(0, standardEntries().size()), standardEntries());
     QVERIFY(entries.contains("Select All\tCtrl+A"));
-    QCOMPARE(entries.at(entries.size() - 2), QString());
-    QAction *copyCss = menu->actions().last();
+    QCOMPARE(entries.at(entries.size() - 3), QString());
+    QAction *copyCss = menu->actions().at(entries.size() - 2);
     QCOMPARE(copyCss->text(), "Copy as CSS");
     QCOMPARE(copyCss->shortcut(), QKeySequence("Ctrl+Shift+C"));
     copyCss->trigger();
@@ -189,15 +193,25 @@ void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
     QVERIFY(!description().contains(QLatin1String("passes")));
     QMenu *menu = openText3Menu();
     QVERIFY(menu);
-    QCOMPARE(menu->actions().last()->text(), QStringLiteral("CSS としてコピー"));
+    const QList<QAction *> added = menu->actions().mid(menu->actions().size() - 2);
+    QCOMPARE(added.at(0)->text(), QStringLiteral("CSS としてコピー"));
+    QCOMPARE(added.at(1)->text(), QStringLiteral("色覚の見え方"));
     // Qt's own entries, from Qt's own Japanese catalogue.
     const QStringList entries = menuEntries(menu);
     menu->close();
     QVERIFY2(!entries.contains("Select All\tCtrl+A"), qPrintable(entries.join(u'|')));
     QVERIFY2(entries.contains(QStringLiteral("すべてを選択\tCtrl+A")),
              qPrintable(entries.join(u'|')));
-    // The design's captions stay as they are.
+    // The design's captions stay as they are; a view's name in the window's caption is translated.
     QCOMPARE(findControl<AccessKeyLabel>("Label13")->text(), "BGCOLOR");
+    QCOMPARE(form->windowTitle(), "Tintaro");
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(findControl<QScrollBar>("Hs1"), Qt::Key_S,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    QCOMPARE(form->windowTitle(), QStringLiteral("Tintaro — 2型2色覚"));
+    QVERIFY2(description().startsWith(QStringLiteral("色覚の見え方: 2型2色覚\nコントラスト比 ")),
+             qPrintable(description()));
 }
 
 QTEST_MAIN(tst_Form1Contrast)

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>tintaro::ColorVisionViews</name>
+    <message>
+        <source>Colour vision</source>
+        <translation>色覚の見え方</translation>
+    </message>
+    <message>
+        <source>Next view</source>
+        <translation>次の見え方</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>1型2色覚</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>2型2色覚</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>3型2色覚</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>1色覚</translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation>一般色覚</translation>
+    </message>
+</context>
+<context>
     <name>tintaro::Form1</name>
     <message>
         <source>Copy as CSS</source>
@@ -34,6 +65,38 @@ AA 通常サイズの文字: %2
 AA 大きな文字: %3
 AAA 通常サイズの文字: %4
 AAA 大きな文字: %5</translation>
+    </message>
+    <message>
+        <source>Tintaro — %1</source>
+        <translation>Tintaro — %1</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1: suits body text</source>
+        <translation>APCA Lc %1: 本文に向く</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1: suits larger content text</source>
+        <translation>APCA Lc %1: 大きめの本文に向く</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1: suits headlines</source>
+        <translation>APCA Lc %1: 見出しに向く</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1: suits other non-body text</source>
+        <translation>APCA Lc %1: 本文以外の文字に向く</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1: too low for text</source>
+        <translation>APCA Lc %1: 文字には低すぎる</translation>
+    </message>
+    <message>
+        <source>Colour vision: %1</source>
+        <translation>色覚の見え方: %1</translation>
+    </message>
+    <message>
+        <source>Contrast in this view: %1</source>
+        <translation>この見え方でのコントラスト比 %1</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Tintaro developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/Contrast.h"
+
+namespace tintaro {
+
+// How a reader sees colours: normal trichromatic vision, one of the three dichromacies, or none
+// but lightness. The order is the order the window steps through them.
+enum class ColorVision { Normal, Protanopia, Deuteranopia, Tritanopia, Achromatopsia };
+
+inline constexpr int ColorVisionCount = 5;
+
+// The colour as that reader would see it. The dichromacies follow Machado, Oliveira and Fernandes
+// (2009) at full severity, applied in linear RGB; achromatopsia gives the grey of the colour's
+// WCAG relative luminance. Normal vision returns the colour itself.
+Rgb SimulateColorVision(ColorVision vision, Rgb color);
+
+} // namespace tintaro
