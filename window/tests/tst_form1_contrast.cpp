@@ -193,6 +193,13 @@ void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
     QVERIFY2(!entries.contains("Select All\tCtrl+A"), qPrintable(entries.join(u'|')));
     QVERIFY2(entries.contains(QStringLiteral("すべてを選択\tCtrl+A")),
              qPrintable(entries.join(u'|')));
+    // The preview's menu is translated too.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, {2, 2}, form->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(form, &click);
+    auto *preview = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(preview);
+    QCOMPARE(preview->actions().first()->text(), QStringLiteral("色を貼り付け"));
+    preview->close();
     // The design's captions stay as they are.
     QCOMPARE(findControl<AccessKeyLabel>("Label13")->text(), "BGCOLOR");
 }
