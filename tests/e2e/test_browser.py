@@ -2,7 +2,8 @@
 """Pastes what tintaro gives into web pages and lets a browser draw them: the body tag from the
 tag box (Ctrl+A, Ctrl+C), the CSS from Ctrl+Shift+C and the panel's sample from Ctrl+Shift+H, each
 read back from the X clipboard, must colour a page rendered by headless Chromium exactly as the
-window shows its own background and text.
+window shows its own background and text. The other way, a style sheet and a lone code offered
+on the clipboard by another program (xclip) must colour the window when pasted with Ctrl+Shift+V.
 
     test_browser.py TINTARO_BINARY [--shots DIR] [unittest options]
 
@@ -11,6 +12,7 @@ Exits 77 (CTest's skip code) when Xvfb, xdotool, ImageMagick, xclip or Chromium 
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import unittest
@@ -43,6 +45,18 @@ def clipboard(target=None):
     result = subprocess.run(command, env=x11.session.env,
                             stdin=subprocess.DEVNULL, capture_output=True, timeout=10)
     return result.stdout.decode() if result.returncode == 0 else ""
+
+
+def offer(testcase, text):
+    """Puts text on the X clipboard from another program, xclip, which holds it until stopped."""
+    owner = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"],
+                             env=x11.session.env, stdin=subprocess.PIPE,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                             preexec_fn=x11.die_with_parent(signal.SIGTERM))
+    testcase.addCleanup(x11.stop, owner)
+    owner.stdin.write(text.encode())
+    owner.stdin.close()
+    x11.wait_for("xclip to own the clipboard", lambda: clipboard() == text)
 
 
 def render(name, html):
@@ -123,6 +137,27 @@ class Browser(unittest.TestCase):
                 pixel = render(name, html)
                 self.assertEqual(pixel(PAGE_BACKGROUND_POINT), background)
                 self.assertEqual(pixel(BLOCK_POINT), text)
+
+    def test_pastes_colours_from_another_program(self):
+        app = App("paste")
+        self.addCleanup(app.close)
+        app.focus()
+
+        def window_shows(background, text):
+            def probe():
+                shot = app.grab()
+                return (shot.pixel(*BACKGROUND) == background
+                        and any(text in row for row in shot.box(*R_CAPTION)))
+            x11.wait_for(f"the window in {background} and {text}", probe)
+
+        # A page's style sheet names both colours; the focus is on a background bar.
+        offer(self, "body {\n  background: #FF000A;\n  color: rgb(0 255 255);\n}\n")
+        x11.x_tool("xdotool", "key", "ctrl+shift+v")
+        window_shows((255, 0, 10), (0, 255, 255))
+        # One colour alone, with the focus on a FONTCOLOR bar, is the text colour.
+        offer(self, "  #102030\n")
+        x11.x_tool("xdotool", "key", "Tab", "Tab", "Tab", "ctrl+shift+v")
+        window_shows((255, 0, 10), (16, 32, 48))
 
     def test_sample_as_html_shows_as_the_window_does(self):
         # "&&" is how a text file gets one "&" into the panel.
