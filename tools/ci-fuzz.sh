@@ -12,7 +12,7 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-30}
 build=$top/build-fuzz
-targets=(fuzz_textpanel fuzz_textpanel_limit fuzz_bodytag)
+targets=(fuzz_textpanel fuzz_textpanel_limit fuzz_bodytag fuzz_pastedcolors)
 
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}
 (cd "$top" && cmake --workflow --preset fuzz)

@@ -13,19 +13,25 @@
 #include "window/CharacterLimitValidator.h"
 #include "window/ColorVisionViews.h"
 #include "window/DesignFont.h"
+#include "window/PastedColors.h"
+#include "window/PreviewMenu.h"
+#include "window/SampleHtml.h"
 #include "window/tintaro.xpm"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
@@ -99,7 +105,7 @@ Form1::Form1(QWidget *parent)
     // made, and nothing is drawn in this one, so set earlier it would load a font for nothing.
     setFont(DesignFont(8.25));
     Form_Load();
-    createCssCopy();
+    createActions();
     createColorVisionViews();
     updateContrast();
 
@@ -125,6 +131,23 @@ bool Form1::event(QEvent *event) {
 
 void Form1::paintEvent(QPaintEvent *) {
     QPainter(this).fillRect(rect(), backColor_);
+}
+
+// The labels leave their context-menu events to the window, so a right-click on any of them, or on
+// the bare background, lands here; the bars and boxes answer with their own menus first.
+void Form1::contextMenuEvent(QContextMenuEvent *event) {
+    QWidget *at = childAt(event->pos());
+    if (at && !qobject_cast<AccessKeyLabel *>(at)) {
+        event->ignore();
+        return;
+    }
+    if (!previewMenu_) {
+        previewMenu_ =
+            new PreviewMenu({pasteAction_, swapAction_, nearestAction_, nullptr, copyHtmlAction_,
+                             copyCssAction_, nullptr, views_->menu()->menuAction()},
+                            this);
+    }
+    previewMenu_->popup(event->globalPos());
 }
 
 void Form1::createControls() {
@@ -371,14 +394,29 @@ void Form1::setLabelsColor(const QColor &color) {
     }
 }
 
-// The tag box keeps its standard menu and gains one entry; the shortcut works wherever the focus is
-// in the window.
-void Form1::createCssCopy() {
-    copyCssAction_ = new QAction(tr("Copy as CSS"), this);
-    copyCssAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    copyCssAction_->setShortcutContext(Qt::WindowShortcut);
-    addAction(copyCssAction_);
-    connect(copyCssAction_, &QAction::triggered, this, &Form1::copyAsCss);
+QAction *Form1::addWindowAction(const QString &text, QKeyCombination shortcut,
+                                void (Form1::*act)()) {
+    auto *action = new QAction(text, this);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, act);
+    return action;
+}
+
+// The shortcuts work wherever the focus is in the window, so the actions are made with it; the
+// menus that show them are made when first opened. The tag box keeps its standard menu and gains
+// Copy as CSS.
+void Form1::createActions() {
+    constexpr auto ctrlShift = Qt::CTRL | Qt::SHIFT;
+    pasteAction_ = addWindowAction(tr("Paste Colours"), ctrlShift | Qt::Key_V, &Form1::pasteColors);
+    swapAction_ =
+        addWindowAction(tr("Swap Background and Text"), ctrlShift | Qt::Key_X, &Form1::swapColors);
+    nearestAction_ = addWindowAction(tr("Use Nearest Readable Text Colour"), ctrlShift | Qt::Key_R,
+                                     &Form1::useNearestTextColor);
+    copyHtmlAction_ =
+        addWindowAction(tr("Copy Sample as HTML"), ctrlShift | Qt::Key_H, &Form1::copySampleAsHtml);
+    copyCssAction_ = addWindowAction(tr("Copy as CSS"), ctrlShift | Qt::Key_C, &Form1::copyAsCss);
 
     Text3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Text3, &QWidget::customContextMenuRequested, this, &Form1::showText3Menu);
@@ -389,7 +427,6 @@ void Form1::showText3Menu(const QPoint &pos) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     menu->addAction(copyCssAction_);
-    menu->addMenu(views_->menu());
     menu->popup(Text3->mapToGlobal(pos));
 }
 
@@ -426,12 +463,109 @@ void Form1::copyAsCss() {
         ToQString(BuildBodyCss(Text1->text().toStdU16String(), Text2->text().toStdU16String())));
 }
 
+Rgb Form1::backgroundRgb() const {
+    return {colors_.BgRed, colors_.BgGreen, colors_.BgBlue};
+}
+
+Rgb Form1::textRgb() const {
+    return {colors_.FontRed, colors_.FontGreen, colors_.FontBlue};
+}
+
+// Only the bars' values are set; each bar whose value changes runs its design handler, and one
+// that already stands there runs none.
+void Form1::setBgBars(Rgb color) {
+    Hs1->setValue(color.red);
+    Hs2->setValue(color.green);
+    Hs3->setValue(color.blue);
+}
+
+void Form1::setFontBars(Rgb color) {
+    Hs4->setValue(color.red);
+    Hs5->setValue(color.green);
+    Hs6->setValue(color.blue);
+}
+
+// The clipboard's own transfer is whole, but only its first PasteReadLimit code units are read.
+void Form1::pasteColors() {
+    PastedColors pasted = ReadPastedColors(QGuiApplication::clipboard()->text());
+    if (pasted.problem != PasteProblem::None) {
+        showPasteProblem(pasted.problem);
+        return;
+    }
+    if (pasted.alone) {
+        QWidget *focus = focusWidget();
+        const bool textGroup = focus == Hs4 || focus == Hs5 || focus == Hs6 || focus == Text2;
+        (textGroup ? pasted.text : pasted.background) = pasted.alone;
+    }
+    if (pasted.background) {
+        setBgBars(*pasted.background);
+    }
+    if (pasted.text) {
+        setFontBars(*pasted.text);
+    }
+}
+
+// A brief tooltip rather than a dialog: at the pointer when it is over the window (as after the
+// menu), else at the control that has the focus (as after the shortcut).
+void Form1::showPasteProblem(PasteProblem problem) {
+    QString message;
+    switch (problem) {
+    case PasteProblem::NotOpaque:
+        message = tr("The clipboard's colour is not opaque");
+        break;
+    case PasteProblem::SeveralColours:
+        message = tr("The clipboard holds several colours without saying which is the background "
+                     "and which the text");
+        break;
+    case PasteProblem::NoColour:
+    case PasteProblem::None:
+        message = tr("The clipboard holds no colour");
+        break;
+    }
+    QPoint at = QCursor::pos();
+    if (!rect().contains(mapFromGlobal(at))) {
+        const QWidget *anchor = focusWidget() ? focusWidget() : this;
+        at = anchor->mapToGlobal(anchor->rect().center());
+    }
+    constexpr int shownMs = 4000;
+    QToolTip::showText(at, message, this, QRect(), shownMs);
+}
+
+void Form1::swapColors() {
+    const Rgb background = backgroundRgb();
+    const Rgb text = textRgb();
+    setBgBars(text);
+    setFontBars(background);
+}
+
+// The colour the contrast hint names, so that the action does what the tooltip says.
+void Form1::useNearestTextColor() {
+    const Rgb text = textRgb();
+    const Rgb background = backgroundRgb();
+    if (JudgeContrast(ContrastRatio(text, background)).aaNormalText) {
+        return;
+    }
+    setFontBars(NearestPassingTextColor(text, background).color);
+}
+
+// From the colours themselves, not from the code boxes: the sample shows what the window shows,
+// even while a code is being typed by hand.
+void Form1::copySampleAsHtml() {
+    const SampleHtml sample = BuildSampleHtml(Label17->plainText(), backgroundRgb(), textRgb());
+    auto *mime = new QMimeData;
+    mime->setHtml(sample.html);
+    mime->setText(sample.plain);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+void Form1::updateActionStates(Rgb text, Rgb background, bool aaNormalText) {
+    nearestAction_->setEnabled(!aaNormalText);
+    swapAction_->setEnabled(text != background);
+}
+
 // One template and one pass of arg(): the summary is rebuilt on every step of a bar.
-QString Form1::contrastSummary() const {
-    const Rgb text{colors_.FontRed, colors_.FontGreen, colors_.FontBlue};
-    const Rgb background{colors_.BgRed, colors_.BgGreen, colors_.BgBlue};
-    const double ratio = ContrastRatio(text, background);
-    const ContrastVerdicts verdicts = JudgeContrast(ratio);
+QString Form1::contrastSummary(Rgb text, Rgb background, double ratio,
+                               const ContrastVerdicts &verdicts) const {
     const QString passes = tr("passes");
     const QString fails = tr("fails");
 
@@ -491,7 +625,12 @@ QString Form1::contrastSummary() const {
 // A screen reader hears the pair's contrast without hovering; a tooltip already open follows the
 // bars, so a key step under a resting pointer shows at once.
 void Form1::updateContrast() {
-    const QString summary = contrastSummary();
+    const Rgb text = textRgb();
+    const Rgb background = backgroundRgb();
+    const double ratio = ContrastRatio(text, background);
+    const ContrastVerdicts verdicts = JudgeContrast(ratio);
+    updateActionStates(text, background, verdicts.aaNormalText);
+    const QString summary = contrastSummary(text, background, ratio, verdicts);
     setAccessibleDescription(summary);
     if (tipTarget_ && QToolTip::isVisible() && QToolTip::text() == tipText_) {
         tipText_ = previewToolTip(summary, tipTarget_);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/ColorState.h"
+#include "model/Contrast.h"
 
 #include <QColor>
 #include <QPointer>
@@ -18,6 +19,8 @@ namespace tintaro {
 
 class AccessKeyLabel;
 class ColorVisionViews;
+class PreviewMenu;
+enum class PasteProblem;
 
 // The one window: control panel and live preview at once. Its background shows the chosen
 // background colour and every label on it the chosen text colour.
@@ -33,6 +36,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void createControls();
@@ -61,12 +65,26 @@ private:
     QColor seenColor(int red, int green, int blue) const;
     void showColorVision();
 
-    void createCssCopy();
+    // The actions beyond the design: each a shortcut anywhere in the window and an entry of the
+    // preview's menu. They move the bars and nothing else, so the design's handlers do the rest.
+    void createActions();
+    QAction *addWindowAction(const QString &text, QKeyCombination shortcut, void (Form1::*act)());
     void showText3Menu(const QPoint &pos);
     void copyAsCss();
+    void pasteColors();
+    void swapColors();
+    void useNearestTextColor();
+    void copySampleAsHtml();
+    void showPasteProblem(PasteProblem problem);
+    Rgb backgroundRgb() const;
+    Rgb textRgb() const;
+    void setBgBars(Rgb color);
+    void setFontBars(Rgb color);
+    void updateActionStates(Rgb text, Rgb background, bool aaNormalText);
     // Ratio, levels and, when the pair falls short, the nearest text colour that reads well: what
     // the preview's tooltip and the window's accessible description say.
-    QString contrastSummary() const;
+    QString contrastSummary(Rgb text, Rgb background, double ratio,
+                            const ContrastVerdicts &verdicts) const;
     void updateContrast();
     QString previewToolTip(const QString &summary, const QWidget *hovered) const;
     bool showPreviewToolTip(const QPoint &pos, const QPoint &globalPos);
@@ -77,6 +95,12 @@ private:
     QString textFileHint_;
     QAction *copyCssAction_ = nullptr;
     ColorVisionViews *views_ = nullptr;
+    QAction *pasteAction_ = nullptr;
+    QAction *swapAction_ = nullptr;
+    QAction *nearestAction_ = nullptr;
+    QAction *copyHtmlAction_ = nullptr;
+    // Made on the first right-click on the preview.
+    PreviewMenu *previewMenu_ = nullptr;
     // The preview part under the pointer while its tooltip is open, so that a step of a bar can
     // bring the open tooltip up to date.
     QPointer<QWidget> tipTarget_;

@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: MIT
 
 """Pastes what tintaro gives into web pages and lets a browser draw them: the body tag from the
-tag box (Ctrl+A, Ctrl+C) and the CSS from Ctrl+Shift+C, each read back from the X clipboard, must
-colour a page rendered by headless Chromium exactly as the window shows its own background and
-text.
+tag box (Ctrl+A, Ctrl+C), the CSS from Ctrl+Shift+C and the panel's sample from Ctrl+Shift+H, each
+read back from the X clipboard, must colour a page rendered by headless Chromium exactly as the
+window shows its own background and text. The other way, a style sheet and a lone code offered
+on the clipboard by another program (xclip) must colour the window when pasted with Ctrl+Shift+V.
 
     test_browser.py TINTARO_BINARY [--shots DIR] [unittest options]
 
@@ -14,6 +15,7 @@ Exits 77 (CTest's skip code) when Xvfb, xdotool, ImageMagick, xclip or Chromium 
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import unittest
@@ -41,10 +43,23 @@ def browser():
     return next((shutil.which(b) for b in BROWSERS if shutil.which(b)), None)
 
 
-def clipboard():
-    result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=x11.session.env,
+def clipboard(target=None):
+    command = ["xclip", "-o", "-selection", "clipboard"] + (["-t", target] if target else [])
+    result = subprocess.run(command, env=x11.session.env,
                             stdin=subprocess.DEVNULL, capture_output=True, timeout=10)
     return result.stdout.decode() if result.returncode == 0 else ""
+
+
+def offer(testcase, text):
+    """Puts text on the X clipboard from another program, xclip, which holds it until stopped."""
+    owner = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"],
+                             env=x11.session.env, stdin=subprocess.PIPE,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                             preexec_fn=x11.die_with_parent(signal.SIGTERM))
+    testcase.addCleanup(x11.stop, owner)
+    owner.stdin.write(text.encode())
+    owner.stdin.close()
+    x11.wait_for("xclip to own the clipboard", lambda: clipboard() == text)
 
 
 def render(name, html):
@@ -77,13 +92,21 @@ def render(name, html):
     return pixel
 
 
+# The sample pasted into a page as it is, followed by a block in the sample's own text colour.
+SAMPLE_PAGE = ("<html><head><meta charset=\"utf-8\"><style>body {{ margin: 0; font-size: 16px; }} "
+               "div::after {{ content: \"\"; display: block; width: 40px; height: 40px; "
+               "background-color: currentColor; }}</style></head><body>{}</body></html>")
+# Beside the sample's short first line, inside its box.
+SAMPLE_BACKGROUND_POINT = (300, 4)
+
+
 class Browser(unittest.TestCase):
-    def test_tag_and_css_colour_a_page_as_the_window_does(self):
-        app = App("browser")
+    def start_in_two_colours(self, name, text_file=None):
+        """Tintaro with background FF000A and text 00FFFF: every channel of both differs from its
+        neighbours, so a swapped channel or colour shows."""
+        app = App(name, text_file=text_file)
         self.addCleanup(app.close)
         app.focus()
-        # Background FF000A, text 00FFFF: every channel of both differs from its neighbours, so a
-        # swapped channel or colour shows.
         x11.x_tool("xdotool", "key", "End", "Tab", "Tab", "Page_Down", "Page_Down", "Tab", "Home")
         background, text = (255, 0, 10), (0, 255, 255)
 
@@ -92,6 +115,10 @@ class Browser(unittest.TestCase):
             return (shot.pixel(*BACKGROUND) == background
                     and any(text in row for row in shot.box(*R_CAPTION)))
         x11.wait_for(f"the window in {background} and {text}", window_shows)
+        return app, background, text
+
+    def test_tag_and_css_colour_a_page_as_the_window_does(self):
+        app, background, text = self.start_in_two_colours("browser")
 
         x11.x_tool("xdotool", "key", "ctrl+shift+c")
         css = x11.wait_for("the CSS on the clipboard",
@@ -113,6 +140,42 @@ class Browser(unittest.TestCase):
                 pixel = render(name, html)
                 self.assertEqual(pixel(PAGE_BACKGROUND_POINT), background)
                 self.assertEqual(pixel(BLOCK_POINT), text)
+
+    def test_pastes_colours_from_another_program(self):
+        app = App("paste")
+        self.addCleanup(app.close)
+        app.focus()
+
+        def window_shows(background, text):
+            def probe():
+                shot = app.grab()
+                return (shot.pixel(*BACKGROUND) == background
+                        and any(text in row for row in shot.box(*R_CAPTION)))
+            x11.wait_for(f"the window in {background} and {text}", probe)
+
+        # A page's style sheet names both colours; the focus is on a background bar.
+        offer(self, "body {\n  background: #FF000A;\n  color: rgb(0 255 255);\n}\n")
+        x11.x_tool("xdotool", "key", "ctrl+shift+v")
+        window_shows((255, 0, 10), (0, 255, 255))
+        # One colour alone, with the focus on a FONTCOLOR bar, is the text colour.
+        offer(self, "  #102030\n")
+        x11.x_tool("xdotool", "key", "Tab", "Tab", "Tab", "ctrl+shift+v")
+        window_shows((255, 0, 10), (16, 32, 48))
+
+    def test_sample_as_html_shows_as_the_window_does(self):
+        # "&&" is how a text file gets one "&" into the panel.
+        app, background, text = self.start_in_two_colours(
+            "sample", text_file="<i>Fish && Chips</i>\r\n二行目\r\n".encode())
+        x11.x_tool("xdotool", "key", "ctrl+shift+h")
+        html = x11.wait_for("the sample on the clipboard",
+                            lambda: clipboard("text/html").lstrip("\ufeff") or None)
+        self.assertIn("&lt;i&gt;Fish &amp; Chips&lt;/i&gt;<br>二行目</div>", html)
+        self.assertEqual(clipboard(), "<i>Fish & Chips</i>\n二行目\n")
+
+        pixel = render("sample", SAMPLE_PAGE.format(html))
+        self.assertEqual(pixel(SAMPLE_BACKGROUND_POINT), background)
+        column = [pixel((20, y)) for y in range(0, 200)]
+        self.assertIn(text, column)
 
 
 def before():

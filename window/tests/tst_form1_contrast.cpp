@@ -152,14 +152,13 @@ void tst_Form1Contrast::copiesTheBoxesAsCssFromMenuAndShortcut() {
     clipboard->clear();
     QMenu *menu = openText3Menu();
     QVERIFY(menu);
-    // The standard entries all stay, then a separator, the CSS entry and the colour-vision
-    // submenu.
+    // The standard entries all stay, then a separator and the one entry added.
     const QStringList entries = menuEntries(menu);
-    QCOMPARE(entries.size(), standardEntries().size() + 3);
+    QCOMPARE(entries.size(), standardEntries().size() + 2);
     QCOMPARE(entries.mid(0, standardEntries().size()), standardEntries());
     QVERIFY(entries.contains("Select All\tCtrl+A"));
-    QCOMPARE(entries.at(entries.size() - 3), QString());
-    QAction *copyCss = menu->actions().at(entries.size() - 2);
+    QCOMPARE(entries.at(entries.size() - 2), QString());
+    QAction *copyCss = menu->actions().last();
     QCOMPARE(copyCss->text(), "Copy as CSS");
     QCOMPARE(copyCss->shortcut(), QKeySequence("Ctrl+Shift+C"));
     copyCss->trigger();
@@ -193,15 +192,21 @@ void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
     QVERIFY(!description().contains(QLatin1String("passes")));
     QMenu *menu = openText3Menu();
     QVERIFY(menu);
-    const QList<QAction *> added = menu->actions().mid(menu->actions().size() - 2);
-    QCOMPARE(added.at(0)->text(), QStringLiteral("CSS としてコピー"));
-    QCOMPARE(added.at(1)->text(), QStringLiteral("色覚の見え方"));
+    QCOMPARE(menu->actions().last()->text(), QStringLiteral("CSS としてコピー"));
     // Qt's own entries, from Qt's own Japanese catalogue.
     const QStringList entries = menuEntries(menu);
     menu->close();
     QVERIFY2(!entries.contains("Select All\tCtrl+A"), qPrintable(entries.join(u'|')));
     QVERIFY2(entries.contains(QStringLiteral("すべてを選択\tCtrl+A")),
              qPrintable(entries.join(u'|')));
+    // The preview's menu is translated too.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, {2, 2}, form->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(form, &click);
+    auto *preview = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(preview);
+    QCOMPARE(preview->actions().first()->text(), QStringLiteral("色を貼り付け"));
+    QCOMPARE(preview->actions().last()->text(), QStringLiteral("色覚の見え方"));
+    preview->close();
     // The design's captions stay as they are; a view's name in the window's caption is translated.
     QCOMPARE(findControl<AccessKeyLabel>("Label13")->text(), "BGCOLOR");
     QCOMPARE(form->windowTitle(), "Tintaro");

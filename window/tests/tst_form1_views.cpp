@@ -72,11 +72,12 @@ private:
         }
         return shots;
     }
-    QMenu *openText3Menu() const {
-        auto *text3 = findControl<QLineEdit>("Text3");
-        const QPoint at = text3->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, text3->mapToGlobal(at));
-        QApplication::sendEvent(text3, &event);
+    // The colour-vision views live in the preview's menu, which a right-click on the bare
+    // background opens.
+    QMenu *openPreviewMenu() const {
+        const QPoint at(2, 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, form->mapToGlobal(at));
+        QApplication::sendEvent(form, &event);
         return qobject_cast<QMenu *>(QApplication::activePopupWidget());
     }
 
@@ -165,7 +166,7 @@ void tst_Form1Views::stepsThroughTheViewsDrawingOnlyThePreviewThroughThem() {
 }
 
 void tst_Form1Views::menuChoosesAViewThatStepsKeepAndEscapeEnds() {
-    QMenu *menu = openText3Menu();
+    QMenu *menu = openPreviewMenu();
     QVERIFY(menu);
     QMenu *views = menu->actions().last()->menu();
     QVERIFY(views);

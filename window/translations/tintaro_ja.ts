@@ -98,5 +98,33 @@ AAA 大きな文字: %5</translation>
         <source>Contrast in this view: %1</source>
         <translation>この見え方でのコントラスト比 %1</translation>
     </message>
+    <message>
+        <source>Paste Colours</source>
+        <translation>色を貼り付け</translation>
+    </message>
+    <message>
+        <source>Swap Background and Text</source>
+        <translation>背景色と文字色を入れ替え</translation>
+    </message>
+    <message>
+        <source>Use Nearest Readable Text Colour</source>
+        <translation>最も近い読みやすい文字色にする</translation>
+    </message>
+    <message>
+        <source>Copy Sample as HTML</source>
+        <translation>見本を HTML としてコピー</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s colour is not opaque</source>
+        <translation>クリップボードの色は不透明ではありません</translation>
+    </message>
+    <message>
+        <source>The clipboard holds several colours without saying which is the background and which the text</source>
+        <translation>クリップボードに複数の色がありますが、どれが背景色でどれが文字色かわかりません</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour</source>
+        <translation>クリップボードに色がありません</translation>
+    </message>
 </context>
 </TS>

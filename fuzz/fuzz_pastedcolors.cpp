@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Tintaro developers
+// SPDX-License-Identifier: MIT
+
+// Arbitrary bytes as the clipboard's text, read as UTF-8 the way a paste decodes it. Aborts when
+//  - the result both sets a colour and names a problem, or does neither;
+//  - a colour alone comes with a named background or text colour;
+//  - the text, padded to the read limit, reads differently with a colour after it: what lies past
+//    the limit must never count.
+
+#include "window/PastedColors.h"
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tintaro {
+namespace {
+
+void Require(bool rule, const char *what) {
+    if (!rule) {
+        std::fprintf(stderr, "pasted colours rule broken: %s\n", what);
+        std::abort();
+    }
+}
+
+bool Same(const PastedColors &a, const PastedColors &b) {
+    return a.background == b.background && a.text == b.text && a.alone == b.alone &&
+           a.problem == b.problem;
+}
+
+} // namespace
+} // namespace tintaro
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    using namespace tintaro;
+    QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    text.truncate(PasteReadLimit);
+    const PastedColors pasted = ReadPastedColors(text);
+
+    const bool sets = pasted.background || pasted.text || pasted.alone;
+    Require(sets != (pasted.problem != PasteProblem::None), "either colours or a problem");
+    Require(!pasted.alone || (!pasted.background && !pasted.text), "a colour alone is alone");
+
+    // Padded with spaces to the limit, the tail lies wholly beyond it.
+    const QString padded = text + QString(PasteReadLimit - text.size(), u' ');
+    Require(Same(ReadPastedColors(padded + QStringLiteral("<body bgcolor=red> #fff")),
+                 ReadPastedColors(padded)),
+            "nothing past the limit counts");
+    return 0;
+}

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Tintaro developers
+// SPDX-License-Identifier: MIT
+
+#include "window/SampleHtml.h"
+
+#include "model/ColorCodes.h"
+
+#include <QList>
+
+namespace tintaro {
+
+namespace {
+
+QString HtmlCode(Rgb c) {
+    return u'#' + QString::fromStdU16String(FormatColorCode(c.red, c.green, c.blue));
+}
+
+} // namespace
+
+SampleHtml BuildSampleHtml(QStringView panelText, Rgb background, Rgb text) {
+    QList<QStringView> lines = panelText.split(u"\r\n");
+    // Every line of the panel ends with a break; the last one would add an empty line.
+    if (lines.size() > 1 && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+
+    // pre-wrap keeps runs of spaces and tabs as the panel shows them; the lines are <br>, not
+    // newlines, for the programs that take no notice of white-space.
+    QString html = QStringLiteral("<div style=\"background-color: %1; color: %2; "
+                                  "white-space: pre-wrap;\">")
+                       .arg(HtmlCode(background), HtmlCode(text));
+    QString plain;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            html += QLatin1String("<br>");
+            plain += u'\n';
+        }
+        html += lines[i].toString().toHtmlEscaped();
+        plain += lines[i];
+    }
+    html += QLatin1String("</div>");
+    if (panelText.endsWith(u"\r\n")) {
+        plain += u'\n';
+    }
+    return {html, plain};
+}
+
+} // namespace tintaro
