@@ -35,5 +35,13 @@ AA 大きな文字: %3
 AAA 通常サイズの文字: %4
 AAA 大きな文字: %5</translation>
     </message>
+    <message>
+        <source>This account has no home folder for text.txt: put it beside the program, or set XDG_CONFIG_HOME to a folder of your own.</source>
+        <translation>このアカウントには text.txt を置くホームフォルダーがありません。プログラムと同じフォルダーに置くか、XDG_CONFIG_HOME に自分のフォルダーを設定してください。</translation>
+    </message>
+    <message>
+        <source>text.txt can be created in this folder: %1</source>
+        <translation>text.txtは次のフォルダーに作成できます: %1</translation>
+    </message>
 </context>
 </TS>
