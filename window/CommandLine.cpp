@@ -18,10 +18,6 @@ namespace {
 constexpr double SmallestScaleFactor = 0.1;
 constexpr double LargestScaleFactor = 10;
 
-QString Translate(const char *text) {
-    return QCoreApplication::translate("tintaro::CommandLine", text);
-}
-
 // One parser for the pass before the application object and the one after it, so that --help
 // lists exactly what the second pass accepts. Qt's addHelpOption() is not used: its --help-all
 // would list only the options of the application object at hand, which before the window system
@@ -46,10 +42,10 @@ struct Parser {
     QCommandLineParser parser;
     const QCommandLineOption help{
         {QStringLiteral("h"), QStringLiteral("help")},
-        Translate(QT_TRANSLATE_NOOP("tintaro::CommandLine", "Shows this help and exits."))};
+        QCoreApplication::translate("tintaro::CommandLine", "Shows this help and exits.")};
     const QCommandLineOption version{
         {QStringLiteral("v"), QStringLiteral("version")},
-        Translate(QT_TRANSLATE_NOOP("tintaro::CommandLine", "Shows the version and exits."))};
+        QCoreApplication::translate("tintaro::CommandLine", "Shows the version and exits.")};
 };
 
 QString ProgramPrefix() {
