@@ -1,17 +1,37 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
+#include "window/CommandLine.h"
 #include "window/Form1.h"
 #include "window/Translations.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 
 int main(int argc, char *argv[]) {
+    tintaro::NameApplication();
+    const QStringList rawArguments = tintaro::RawArguments(argc, argv);
+    // Answered without Qt's window system, which without a display would abort and suggest
+    // reinstalling.
+    if (tintaro::AsksForHelpOrVersion(rawArguments) ||
+        tintaro::LacksDisplay(rawArguments, QProcessEnvironment::systemEnvironment())) {
+        QCoreApplication app(argc, argv);
+        tintaro::InstallTranslations(app);
+        return tintaro::Deliver(tintaro::AnswerWithoutWindow(rawArguments));
+    }
+    const std::optional<QByteArray> droppedScaleFactor = tintaro::DropUnusableScaleFactor();
+
     QApplication app(argc, argv);
     // A Wayland compositor matches the window to the desktop entry, and so to its icon and name,
     // by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTARO_APP_ID));
     tintaro::InstallTranslations(app);
+    if (droppedScaleFactor) {
+        tintaro::Deliver({0, {}, tintaro::IgnoredScaleFactorWarning(*droppedScaleFactor)});
+    }
+    if (const auto answer = tintaro::AnswerBadArguments(QCoreApplication::arguments())) {
+        return tintaro::Deliver(*answer);
+    }
     tintaro::Form1 form;
     form.show();
     return app.exec();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <fcntl.h>
 #include <optional>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,14 +103,28 @@ QString WithCrLfBreaks(QString text) {
     return out;
 }
 
+// QDir::homePath() falls back to "/" when HOME is unset or empty, which would put the user's
+// folder in /.config; a program started from a service or a bare `env -i` has no HOME but still has
+// an account.
+QString AccountHome() {
+    const struct passwd *account = ::getpwuid(::getuid());
+    return account && account->pw_dir ? QFile::decodeName(account->pw_dir) : QString();
+}
+
 // The XDG rule, which also ignores a relative $XDG_CONFIG_HOME (QStandardPaths would take it),
 // so that the current directory never decides which file is shown.
 QString UserTextFolder() {
     const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    const QString base = QDir::isAbsolutePath(configHome)
-                             ? configHome
-                             : QDir(QDir::homePath()).filePath(QStringLiteral(".config"));
-    return QDir::cleanPath(base + QStringLiteral("/tintaro"));
+    if (QDir::isAbsolutePath(configHome)) {
+        return QDir::cleanPath(configHome + QStringLiteral("/tintaro"));
+    }
+    QString home = qEnvironmentVariable("HOME");
+    // Only then: the password database may be a network service.
+    if (!IsUsableHome(home)) {
+        home = AccountHome();
+    }
+    return IsUsableHome(home) ? QDir::cleanPath(home + QStringLiteral("/.config/tintaro"))
+                              : QString();
 }
 
 } // namespace
@@ -119,15 +134,17 @@ QString TextPanelMissingMessage() {
                           "新たに作成し、その中に任意の文字を打てば、この欄に表示されます。");
 }
 
-QString TextFileHint(const QString &folder) {
-    return QStringLiteral("text.txtは次のフォルダーに作成できます: %1")
-        .arg(QDir::toNativeSeparators(folder));
+bool IsUsableHome(const QString &home) {
+    return QDir::isAbsolutePath(home) && QDir::cleanPath(home) != QDir::rootPath();
 }
 
 PanelText ReadPanelText(const QString &programDirectory) {
     PanelText panel;
     panel.userFolder = UserTextFolder();
     for (const QString &folder : {programDirectory, panel.userFolder}) {
+        if (folder.isEmpty()) {
+            continue;
+        }
         if (std::optional<QString> text = ReadTextFile(folder + QStringLiteral("/text.txt"))) {
             panel.text = std::move(*text);
             panel.fromFile = true;

@@ -11,22 +11,26 @@ namespace tintaro {
 // The panel's text when no text.txt can be read.
 QString TextPanelMissingMessage();
 
-// Names the folder where the user can create text.txt, for when none was found.
-QString TextFileHint(const QString &folder);
-
 struct PanelText {
     // What the panel shows: the file's lines, or the missing-file message.
     QString text;
     // Whether a text.txt was read; false when text is the missing-file message.
     bool fromFile = false;
     // The user's own folder for text.txt, $XDG_CONFIG_HOME/tintaro, which they can always write
-    // to, unlike the folder of an installed executable.
+    // to, unlike the folder of an installed executable. Empty when the account has no usable home
+    // and XDG_CONFIG_HOME names no folder either.
     QString userFolder;
 };
 
 // The lines of text.txt, each followed by CR LF: from programDirectory when a regular file is
 // there, else from the user's folder. Never throws; never blocks on special files.
 PanelText ReadPanelText(const QString &programDirectory);
+
+// Whether a home folder ($HOME, or the account's home in the password database, which is asked
+// when $HOME is not usable) can hold the user's folder for text.txt: an absolute path other than
+// the root folder. A relative one would let the current directory decide, and "/" is what Qt
+// makes of no home at all.
+bool IsUsableHome(const QString &home);
 
 // The bytes-to-text step on its own (decode + split + CR LF), for the file's contents after the
 // bound has been applied. Exposed so it can be tested and fuzzed without files.

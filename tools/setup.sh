@@ -6,24 +6,50 @@
 # Tintaro or runs the whole test suite.
 #   tools/setup.sh start   build the release preset (build-release) and start the program
 #   tools/setup.sh test    the default workflow preset: build (in build) and run every test
+#   tools/setup.sh packages NAME...   print the named lists below (program, package, run, test)
 set -euo pipefail
 
 mode=${1:-start}
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-build_packages=(cmake g++ make python3 qt6-base-dev dpkg-dev fonts-ipafont-gothic
-    qt6-tools-dev qt6-l10n-tools)
-run_packages=(qt6-wayland qt6-translations-l10n)
+# README.md's install commands name the first three lists too; tests/setup/test_setup.py keeps
+# them equal.
+# The plain build without a preset: the compiler, Qt and its translation tools, python3 for the
+# icons.
+program_packages=(cmake g++ make python3 qt6-base-dev qt6-tools-dev qt6-l10n-tools)
+# The release preset on top: dpkg-buildflags and dpkg-shlibdeps, and `file`, without which
+# cpack's DEB generator stops.
+package_packages=(dpkg-dev file)
+# What the program needs to run as it is meant to: the Japanese face, native Wayland, Qt's texts.
+run_packages=(libqt6widgets6 fonts-ipafont-gothic qt6-wayland qt6-translations-l10n)
+build_packages=("${program_packages[@]}" "${package_packages[@]}")
 test_packages=(libgtest-dev xvfb xauth xdotool imagemagick x11-utils clang-format
     desktop-file-utils appstream file lintian
     x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi openbox
     clang-14 libclang-rt-14-dev weston qt6-wayland qt6-translations-l10n chromium xclip reuse)
+# Chromium's setuid sandbox, for a user who is not root where user namespaces are closed to them.
+test_packages+=(chromium-sandbox)
 
 case $mode in
 start) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;
-test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+test) wanted=("${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}") ;;
+packages)
+    shift
+    for list in "$@"; do
+        case $list in
+        program | package | run | test) declare -n names="${list}_packages" ;;
+        *)
+            echo "$0 packages: no list '$list' (program, package, run, test)" >&2
+            exit 2
+            ;;
+        esac
+        echo "${names[*]}"
+        unset -n names
+    done
+    exit 0
+    ;;
 *)
-    echo "usage: $0 start|test" >&2
+    echo "usage: $0 start|test|packages NAME..." >&2
     exit 2
     ;;
 esac
@@ -34,9 +60,23 @@ for pkg in "${wanted[@]}"; do
     [ "$status" = installed ] || missing+=("$pkg")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
     sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        # A fresh Debian installed with a root password has no sudo at all.
+        if ! command -v sudo >/dev/null 2>&1; then
+            cat >&2 <<EOF
+$0: these Debian packages are missing: ${missing[*]}
+There is no sudo here to install them with. Run this as root (for instance after "su -"):
+
+    apt-get update && apt-get install -y --no-install-recommends ${missing[*]}
+
+then run "bash $0 $mode" again as yourself.
+EOF
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
         "${missing[@]}"

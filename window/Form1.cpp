@@ -25,6 +25,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -316,8 +317,17 @@ void Form1::LoadTextPanel() {
     // The missing-file message asks the user to create text.txt; the hint says where, since the
     // folder of an installed program is not theirs to write to. The panel's tooltip shows it below
     // the contrast.
-    textFileHint_ = panel.fromFile ? QString() : TextFileHint(panel.userFolder);
+    textFileHint_ = panel.fromFile ? QString() : textFileHint(panel.userFolder);
     Label17->setAccessibleDescription(textFileHint_);
+}
+
+QString Form1::textFileHint(const QString &userFolder) {
+    if (userFolder.isEmpty()) {
+        return tr("This account has no home folder for text.txt: put it beside the program, or set "
+                  "XDG_CONFIG_HOME to a folder of your own.");
+    }
+    return tr("text.txt can be created in this folder: %1")
+        .arg(QDir::toNativeSeparators(userFolder));
 }
 
 void Form1::takeChannel(const QScrollBar *bar, AccessKeyLabel *valueLabel, std::int16_t &channel) {

@@ -33,6 +33,10 @@ public:
     // The colour the client area is painted with.
     QColor backColor() const { return backColor_; }
 
+    // Where the user can create text.txt when none was found: the panel's tooltip and accessible
+    // description. With no user folder (no usable home) it names none.
+    static QString textFileHint(const QString &userFolder);
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

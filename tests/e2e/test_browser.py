@@ -62,6 +62,16 @@ def offer(testcase, text):
     x11.wait_for("xclip to own the clipboard", lambda: clipboard() == text)
 
 
+def chromium_says(result):
+    """Chromium's own words, without the lines in which it misses the system bus: a test
+    machine has none, and they would bury the one line that tells why it stopped (such as
+    "No usable sandbox!", which the chromium-sandbox package answers for a user who is not
+    root)."""
+    lines = (result.stdout + result.stderr).decode(errors="replace").splitlines()
+    said = [line for line in lines if ":ERROR:dbus/" not in line]
+    return "\n".join(said[-40:]) or "(nothing)"
+
+
 def render(name, html):
     """The page as headless Chromium draws it, as a function from a point to its (r, g, b)."""
     root = os.path.join(x11.session.root, name)
@@ -78,8 +88,10 @@ def render(name, html):
         args.insert(1, "--no-sandbox")  # Chromium refuses to start its sandbox as root
     env = {k: v for k, v in x11.session.env.items() if k != "DISPLAY"}
     env["HOME"] = os.path.join(root, "home")
-    subprocess.run(args, env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=60,
-                   check=True)
+    result = subprocess.run(args, env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                            timeout=60)
+    if result.returncode != 0 or not os.path.exists(shot):
+        raise AssertionError(f"chromium exited with {result.returncode}:\n{chromium_says(result)}")
     size = subprocess.run(["convert", shot, "-format", "%w", "info:"], capture_output=True,
                           check=True, timeout=20).stdout
     width = int(size)

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <cerrno>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +76,8 @@ private slots:
     void anyBytesGiveOneCrLfPerLineAndNothingElseBreaksLines();
     void looksBesideTheProgramThenInTheUserFolder_data();
     void looksBesideTheProgramThenInTheUserFolder();
+    void takesTheAccountsHomeWhenHomeIsNotUsable_data();
+    void takesTheAccountsHomeWhenHomeIsNotUsable();
 
 private:
     // The user folder of every test but the lookup's: empty, so that a text.txt in the real
@@ -459,6 +462,46 @@ void TestTextPanel::looksBesideTheProgramThenInTheUserFolder() {
     QCOMPARE(panel.fromFile, expected != MissingMessage());
     QCOMPARE(panel.userFolder,
              dir.filePath(userFolder == u"home" ? "home/.config/tintaro" : "config/tintaro"));
+}
+
+void TestTextPanel::takesTheAccountsHomeWhenHomeIsNotUsable_data() {
+    QTest::addColumn<QString>("home"); // "unset", or the value of HOME
+    QTest::addColumn<bool>("fromAccount");
+
+    QTest::newRow("HOME unset") << "unset" << true;
+    QTest::newRow("HOME empty") << "" << true;
+    QTest::newRow("HOME relative") << "home" << true;
+    QTest::newRow("HOME the root folder") << "/" << true;
+    QTest::newRow("HOME the root folder, spelt out") << "//./" << true;
+    QTest::newRow("HOME absolute") << "/somewhere/else/" << false;
+}
+
+// Never /.config/tintaro, which is what QDir::homePath() would make of a missing HOME.
+void TestTextPanel::takesTheAccountsHomeWhenHomeIsNotUsable() {
+    QFETCH(QString, home);
+    QFETCH(bool, fromAccount);
+
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    QVERIFY(WriteFile(program.filePath("text.txt"), "beside"));
+    QVERIFY(QDir::setCurrent(program.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    if (home == u"unset") {
+        qunsetenv("HOME");
+    } else {
+        qputenv("HOME", QFile::encodeName(home));
+    }
+
+    const struct passwd *account = ::getpwuid(::getuid());
+    QVERIFY(account && account->pw_dir);
+    const QString accountHome = QFile::decodeName(account->pw_dir);
+    const QString expected = !fromAccount ? QStringLiteral("/somewhere/else/.config/tintaro")
+                             : IsUsableHome(accountHome)
+                                 ? QDir::cleanPath(accountHome + "/.config/tintaro")
+                                 : QString();
+    const PanelText panel = ReadPanelText(program.path());
+    QCOMPARE(panel.userFolder, expected);
+    QCOMPARE(panel.text, "beside\r\n");
 }
 
 } // namespace tintaro

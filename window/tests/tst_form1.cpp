@@ -670,8 +670,11 @@ void tst_Form1::assistiveToolsHearWhatEachControlSets() {
 
 void tst_Form1::panelSaysWhereTheMissingFileCanBeCreated() {
     const QString folder = QDir(configHome.path()).filePath("tintaro");
-    const QString hint = tintaro::TextFileHint(folder);
+    const QString hint = Form1::textFileHint(folder);
     QVERIFY(hint.contains(folder));
+    // Without a usable home there is no folder to name, but still a word on where the file goes.
+    const QString withoutHome = Form1::textFileHint({});
+    QVERIFY(withoutHome.contains("text.txt") && !withoutHome.contains(u'/'));
     QCOMPARE(findLabel("Label17")->text(), tintaro::TextPanelMissingMessage());
     QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(findLabel("Label17"));
     QCOMPARE(panel->text(QAccessible::Description), hint);

@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <QTranslator>
@@ -181,6 +183,10 @@ void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
     tintaro::InstallTranslations(*qApp, QLocale(QLocale::Japanese, QLocale::Japan));
     const auto uninstall = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
     QCOMPARE(qApp->findChildren<QTranslator *>().size(), 2);
+    QTemporaryDir configHome;
+    QVERIFY(configHome.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    const auto unsetConfigHome = qScopeGuard([] { qunsetenv("XDG_CONFIG_HOME"); });
 
     delete form;
     form = new Form1;
@@ -207,6 +213,12 @@ void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
     QCOMPARE(preview->actions().first()->text(), QStringLiteral("色を貼り付け"));
     QCOMPARE(preview->actions().last()->text(), QStringLiteral("色覚の見え方"));
     preview->close();
+    // The hint on where text.txt can go follows the language; the design's message does not.
+    auto *panel = findControl<AccessKeyLabel>("Label17");
+    QCOMPARE(panel->accessibleDescription(),
+             QStringLiteral("text.txtは次のフォルダーに作成できます: ") +
+                 QDir(configHome.path()).filePath("tintaro"));
+    QVERIFY(panel->text().startsWith(QStringLiteral("text.txtが存在しません。")));
     // The design's captions stay as they are; a view's name in the window's caption is translated.
     QCOMPARE(findControl<AccessKeyLabel>("Label13")->text(), "BGCOLOR");
     QCOMPARE(form->windowTitle(), "Tintaro");

@@ -33,6 +33,41 @@
     </message>
 </context>
 <context>
+    <name>tintaro::CommandLine</name>
+    <message>
+        <source>Chooses a web page&apos;s background and text colours and writes the HTML body tag that sets them.
+The text panel shows text.txt from beside the program, or else from $XDG_CONFIG_HOME/tintaro (~/.config/tintaro).
+Qt&apos;s own options also work, among them -style NAME, -platform NAME and -display DISPLAY.</source>
+        <translation>Webページの背景色と文字色を選び、それを設定するHTMLのBODYタグを書き出します。
+テキスト欄には、プログラムと同じフォルダーの text.txt、なければ $XDG_CONFIG_HOME/tintaro (~/.config/tintaro) の text.txt を表示します。
+Qt 自身のオプション（-style NAME、-platform NAME、-display DISPLAY など）も使えます。</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options it takes.</source>
+        <translation>使えるオプションは &apos;%1 --help&apos; で確かめてください。</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>ウィンドウを開くディスプレイがありません: DISPLAY も WAYLAND_DISPLAY も設定されていません。</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is ignored, as it would leave no window to see; the window opens at the desktop&apos;s scale. Factors from %2 to %3 are taken.</source>
+        <translation>QT_SCALE_FACTOR=%1 では見えるウィンドウにならないため無視し、デスクトップの倍率で開きます。使える倍率は %2 から %3 までです。</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the program takes no file names; it shows text.txt from beside itself or from ~/.config/tintaro.</source>
+        <translation>予期しない引数 &apos;%1&apos;: このプログラムはファイル名を受け付けません。text.txt はプログラムと同じフォルダーか ~/.config/tintaro から表示します。</translation>
+    </message>
+</context>
+<context>
     <name>tintaro::Form1</name>
     <message>
         <source>Copy as CSS</source>
@@ -125,6 +160,14 @@ AAA 大きな文字: %5</translation>
     <message>
         <source>The clipboard holds no colour</source>
         <translation>クリップボードに色がありません</translation>
+    </message>
+    <message>
+        <source>This account has no home folder for text.txt: put it beside the program, or set XDG_CONFIG_HOME to a folder of your own.</source>
+        <translation>このアカウントには text.txt を置くホームフォルダーがありません。プログラムと同じフォルダーに置くか、XDG_CONFIG_HOME に自分のフォルダーを設定してください。</translation>
+    </message>
+    <message>
+        <source>text.txt can be created in this folder: %1</source>
+        <translation>text.txtは次のフォルダーに作成できます: %1</translation>
     </message>
 </context>
 </TS>

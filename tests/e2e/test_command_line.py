@@ -1,0 +1,92 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tintaro developers
+# SPDX-License-Identifier: MIT
+"""Runs the built tintaro as a shell would: --help and --version answer on standard output and
+exit 0 with no window, with or without a display; an unknown option or a stray argument is
+refused on standard error with exit 2 and no window, while Qt's own options still work; with no
+display at all one line names DISPLAY and WAYLAND_DISPLAY and the exit is 1, not Qt's abort; and
+a QT_SCALE_FACTOR that would hide the window is ignored with a word, so the window still shows.
+
+    test_command_line.py TINTARO_BINARY [--shots DIR] [unittest options]
+
+Exits 77 (CTest's skip code) when Xvfb, xdotool or xwininfo is not installed.
+"""
+
+import subprocess
+import sys
+import unittest
+
+import x11
+from x11 import App
+
+TOOLS = ("Xvfb", "xdotool")
+WINDOW = (531, 226)
+
+
+def run(args, display=True, env=None):
+    """The program's exit status, standard output and standard error; it must end by itself."""
+    base = dict(x11.session.env, **(env or {}))
+    if not display:
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+            base.pop(name, None)
+    result = subprocess.run([x11.session.binary, *args], env=base, stdin=subprocess.DEVNULL,
+                            capture_output=True, timeout=20)
+    return result.returncode, result.stdout.decode(), result.stderr.decode()
+
+
+def windows():
+    return x11.x_tool("xdotool", "search", "--name", "^Tintaro$", check=False).split()
+
+
+class CommandLine(unittest.TestCase):
+    def test_help_and_version_answer_on_standard_output(self):
+        for display in (True, False):
+            for args in (["--version"], ["-v"], ["-style", "fusion", "--version"]):
+                with self.subTest(args=args, display=display):
+                    code, out, err = run(args, display)
+                    self.assertEqual((code, err), (0, ""))
+                    self.assertRegex(out, r"\Atintaro \d+\.\d+\.\d+\n\Z")
+            with self.subTest("--help", display=display):
+                code, out, err = run(["--help"], display)
+                self.assertEqual((code, err), (0, ""))
+                self.assertIn("--version", out)
+                self.assertIn("text.txt", out)
+        self.assertEqual(windows(), [])
+
+    def test_unknown_options_and_arguments_are_refused_without_a_window(self):
+        for args, named in ((["--bogus"], "'bogus'"), (["-style", "fusion", "-nosuch"], "'nosuch'"),
+                            (["text.txt"], "'text.txt'")):
+            with self.subTest(args=args):
+                code, out, err = run(args)
+                self.assertEqual((code, out), (2, ""))
+                self.assertIn(named, err)
+                self.assertIn("--help", err)
+        self.assertEqual(windows(), [])
+
+    def test_qts_own_options_still_open_the_window(self):
+        app = App("qt-options", args=["-style", "fusion", "-name", "tintaro-e2e"])
+        self.addCleanup(app.close)
+        self.assertEqual((app.width, app.height), WINDOW)
+        self.assertEqual(app.close_by_request(), 0)
+
+    def test_no_display_is_one_line_and_exit_1(self):
+        code, out, err = run([], display=False)
+        self.assertEqual((code, out), (1, ""), err)
+        self.assertEqual(err.count("\n"), 1, err)
+        self.assertIn("DISPLAY", err)
+        self.assertIn("WAYLAND_DISPLAY", err)
+        # Qt's offscreen platform needs none.
+        self.assertEqual(run(["-platform", "offscreen", "--bogus"], display=False)[0], 2)
+
+    def test_a_scale_factor_that_would_hide_the_window_is_ignored(self):
+        for value in ("0", "-1", "nan", "inf", "1e-9", "1e9"):
+            with self.subTest(QT_SCALE_FACTOR=value):
+                app = App("scale-" + value, env={"QT_SCALE_FACTOR": value})
+                self.addCleanup(app.close)
+                self.assertEqual((app.width, app.height), WINDOW)
+                self.assertIn(f"QT_SCALE_FACTOR={value}", app.output())
+                self.assertEqual(app.close_by_request(), 0)
+
+
+if __name__ == "__main__":
+    sys.exit(x11.main(__doc__, TOOLS))

@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 The Tintaro developers
+// SPDX-License-Identifier: MIT
+
+#include "window/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace tintaro {
+
+namespace {
+
+// At 0.1 the window is 53 x 22 pixels, still a window to find and close. At 10 it is 5310 pixels
+// wide, and 21240 where Qt multiplies in a desktop's own factor of 4 (Xft.dpi 384): still within
+// X11's 32767-pixel limit. Past either end Qt shows nothing, or fails to make the window at all.
+constexpr double SmallestScaleFactor = 0.1;
+constexpr double LargestScaleFactor = 10;
+
+// One parser for the pass before the application object and the one after it, so that --help
+// lists exactly what the second pass accepts. Qt's addHelpOption() is not used: its --help-all
+// would list only the options of the application object at hand, which before the window system
+// starts are not Qt's widget and platform options.
+struct Parser {
+    Parser() {
+        // Qt's own options are single-dash words (-style, -platformtheme, -reverse); read as runs
+        // of one-letter options they would spell -h or -v.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "tintaro::CommandLine",
+            "Chooses a web page's background and text colours and writes the HTML body tag that "
+            "sets them.\n"
+            "The text panel shows text.txt from beside the program, or else from "
+            "$XDG_CONFIG_HOME/tintaro (~/.config/tintaro).\n"
+            "Qt's own options also work, among them -style NAME, -platform NAME and -display "
+            "DISPLAY."));
+        parser.addOption(help);
+        parser.addOption(version);
+    }
+
+    QCommandLineParser parser;
+    const QCommandLineOption help{
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("tintaro::CommandLine", "Shows this help and exits.")};
+    const QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("tintaro::CommandLine", "Shows the version and exits.")};
+};
+
+QString ProgramPrefix() {
+    return QCoreApplication::applicationName() + QStringLiteral(": ");
+}
+
+QString TryHelp() {
+    return QCoreApplication::translate("tintaro::CommandLine",
+                                       "Try '%1 --help' for the options it takes.")
+               .arg(QCoreApplication::applicationName()) +
+           u'\n';
+}
+
+} // namespace
+
+void NameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("tintaro"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TINTARO_VERSION));
+}
+
+QStringList RawArguments(int argc, char **argv) {
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+bool AsksForHelpOrVersion(const QStringList &rawArguments) {
+    Parser p;
+    // Unknown options are no error here: Qt's own are still among them.
+    p.parser.parse(rawArguments);
+    return p.parser.isSet(p.help) || p.parser.isSet(p.version);
+}
+
+bool LacksDisplay(const QStringList &rawArguments, const QProcessEnvironment &environment) {
+    // The order in which Qt decides: its default, QT_QPA_PLATFORM, then -platform (or
+    // --platform) on the command line. -display names an X server as DISPLAY does.
+    QString platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    bool displayArgument = false;
+    for (qsizetype i = 1; i + 1 < rawArguments.size(); ++i) {
+        QStringView argument = rawArguments.at(i);
+        if (argument.startsWith(u"--")) {
+            argument = argument.sliced(1);
+        }
+        if (argument == u"-platform") {
+            platform = rawArguments.at(++i);
+        } else if (argument == u"-display") {
+            displayArgument = !rawArguments.at(++i).isEmpty();
+        }
+    }
+    if (displayArgument || !environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
+        !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty()) {
+        return false;
+    }
+    // A list such as "wayland;xcb" is tried in turn; one that needs no display server would open.
+    const QStringList names = platform.split(u';', Qt::SkipEmptyParts);
+    for (const QString &entry : names) {
+        const QStringView name = QStringView(entry).left(entry.indexOf(u':'));
+        if (name != u"xcb" && !name.startsWith(u"wayland")) {
+            return false;
+        }
+    }
+    // No platform named is Qt's default: xcb, or wayland in a Wayland session.
+    return true;
+}
+
+StartAnswer AnswerWithoutWindow(const QStringList &rawArguments) {
+    Parser p;
+    p.parser.parse(rawArguments);
+    if (p.parser.isSet(p.help)) {
+        return {0, p.parser.helpText(), {}};
+    }
+    if (p.parser.isSet(p.version)) {
+        return {0,
+                QCoreApplication::applicationName() + u' ' +
+                    QCoreApplication::applicationVersion() + u'\n',
+                {}};
+    }
+    return {ExitNoDisplay,
+            {},
+            ProgramPrefix() +
+                QCoreApplication::translate("tintaro::CommandLine",
+                                            "no display to open the window on: neither DISPLAY "
+                                            "nor WAYLAND_DISPLAY is set.") +
+                u'\n'};
+}
+
+bool IsUsableScaleFactor(QByteArrayView value) {
+    // The same reading as Qt's own, which ignores what it cannot read.
+    bool ok = false;
+    const double factor = value.toByteArray().toDouble(&ok);
+    // NaN fails both comparisons.
+    return ok && factor >= SmallestScaleFactor && factor <= LargestScaleFactor;
+}
+
+std::optional<QByteArray> DropUnusableScaleFactor() {
+    const QByteArray value = qgetenv("QT_SCALE_FACTOR");
+    if (value.isEmpty() || IsUsableScaleFactor(value)) {
+        return std::nullopt;
+    }
+    qunsetenv("QT_SCALE_FACTOR");
+    return value;
+}
+
+QString IgnoredScaleFactorWarning(const QByteArray &value) {
+    return ProgramPrefix() +
+           QCoreApplication::translate(
+               "tintaro::CommandLine",
+               "QT_SCALE_FACTOR=%1 is ignored, as it would leave no window to see; the window "
+               "opens at the desktop's scale. Factors from %2 to %3 are taken.")
+               .arg(QString::fromLocal8Bit(value), QString::number(SmallestScaleFactor),
+                    QString::number(LargestScaleFactor)) +
+           u'\n';
+}
+
+std::optional<StartAnswer> AnswerBadArguments(const QStringList &arguments) {
+    Parser p;
+    if (!p.parser.parse(arguments)) {
+        return StartAnswer{
+            ExitBadArguments, {}, ProgramPrefix() + p.parser.errorText() + u'\n' + TryHelp()};
+    }
+    if (const QStringList stray = p.parser.positionalArguments(); !stray.isEmpty()) {
+        return StartAnswer{
+            ExitBadArguments,
+            {},
+            ProgramPrefix() +
+                QCoreApplication::translate(
+                    "tintaro::CommandLine",
+                    "unexpected argument '%1': the program takes no file names; it shows "
+                    "text.txt from beside itself or from ~/.config/tintaro.")
+                    .arg(stray.first()) +
+                u'\n' + TryHelp()};
+    }
+    return std::nullopt;
+}
+
+int Deliver(const StartAnswer &answer) {
+    std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+    std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
+    return answer.exitCode;
+}
+
+} // namespace tintaro
