@@ -11,4 +11,4 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}
 cmake --workflow --preset bench
 # Google Benchmark 1.7 takes the least time per benchmark in seconds, as a plain number.
-build-bench/tintaro_bench_events --benchmark_min_time=0.01
+build-bench/bench/tintaro_bench_events --benchmark_min_time=0.01
