@@ -104,11 +104,14 @@ Form1::Form1(QWidget *parent)
 bool Form1::event(QEvent *event) {
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        if (!showPreviewToolTip(help->pos(), help->globalPos())) {
-            QToolTip::hideText();
-            event->ignore();
+        if (showPreviewToolTip(help->pos(), help->globalPos())) {
+            return true;
         }
-        return true;
+        // Not handled: QApplication keeps tooltips awake, quick to show, only after an accepted
+        // tooltip event, and here no tooltip was shown.
+        QToolTip::hideText();
+        event->ignore();
+        return false;
     }
     return QWidget::event(event);
 }

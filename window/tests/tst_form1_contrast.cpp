@@ -43,10 +43,12 @@ private:
     QString description() const {
         return QAccessible::queryAccessibleInterface(form)->text(QAccessible::Description);
     }
-    // Hovering rests the pointer on a point of the window, as the desktop reports it.
-    void hover(QWidget *widget, QPoint at) const {
+    // Hovering rests the pointer on a point of the window, as the desktop reports it. Whether the
+    // window took the event: only then does Qt keep tooltips awake for the next hover.
+    bool hover(QWidget *widget, QPoint at) const {
         QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
         QApplication::sendEvent(widget, &help);
+        return help.isAccepted();
     }
     QMenu *openText3Menu() const {
         auto *text3 = findControl<QLineEdit>("Text3");
@@ -102,7 +104,7 @@ void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
     // The pointer rests on the background while the keyboard works Hs1; the tooltip says the same.
     auto *bgRed = findControl<QScrollBar>("Hs1");
     bgRed->setFocus();
-    hover(form, {2, form->height() - 3});
+    QVERIFY(hover(form, {2, form->height() - 3}));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), description());
 
@@ -125,12 +127,12 @@ void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
     // The text panel is part of the preview; the bars are not.
     QToolTip::hideText();
     auto *panel = findControl<AccessKeyLabel>("Label17");
-    hover(panel, panel->rect().center());
+    QVERIFY(hover(panel, panel->rect().center()));
     QTRY_VERIFY(QToolTip::isVisible());
     // Below it the panel may say where text.txt can go.
     QVERIFY(QToolTip::text().startsWith(sameRed));
     auto *bar = findControl<QScrollBar>("Hs2");
-    hover(bar, bar->rect().center());
+    QVERIFY(!hover(bar, bar->rect().center()));
     QTRY_VERIFY(!QToolTip::isVisible());
 }
 
