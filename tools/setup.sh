@@ -15,7 +15,7 @@ test_packages=(libgtest-dev xvfb xauth xdotool imagemagick x11-utils clang-forma
     desktop-file-utils appstream file lintian
     x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi openbox
     clang-14 libclang-rt-14-dev weston qt6-wayland qt6-translations-l10n chromium xclip
-    libbenchmark-dev libxcb1-dev)
+    libbenchmark-dev libxcb1-dev fonts-urw-base35)
 
 case $mode in
 start) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;

@@ -134,9 +134,11 @@ std::unique_ptr<QTextLayout> AccessKeyLabel::layOutWrapped() {
     layout->setTextOption(option);
     layout->setFormats(accessKeys);
     layout->setCacheEnabled(true);
-    // Lines below the bottom edge would be cut off anyway, so they are not laid out.
+    // Lines below the bottom edge would be cut off anyway, so they are not laid out. The leading
+    // goes between lines, not above the first one, as QPainter::drawText (and so QLabel) places
+    // them.
     const qreal leading = fontMetrics().leading();
-    qreal y = 0;
+    qreal y = -leading;
     layout->beginLayout();
     while (y < height()) {
         QTextLine line = layout->createLine();
