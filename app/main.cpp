@@ -1,3 +1,4 @@
+#include "window/AccessibleFactories.h"
 #include "window/Form1.h"
 #include "window/Translations.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char *argv[]) {
     // by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTARO_APP_ID));
     tintaro::InstallTranslations(app);
+    tintaro::InstallAccessibleFactories();
     tintaro::Form1 form;
     form.show();
     return app.exec();

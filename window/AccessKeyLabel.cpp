@@ -1,7 +1,5 @@
 #include "window/AccessKeyLabel.h"
 
-#include "window/AccessKeyLabelAccessible.h"
-
 #include <QAccessible>
 #include <QEvent>
 #include <QPainter>
@@ -38,11 +36,6 @@ AccessKeyLabel::AccessKeyLabel(QWidget *parent)
     // No background of its own: the window's colour shows through around the text.
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
-    static const bool accessibleFactoryInstalled = [] {
-        QAccessible::installFactory(&AccessKeyLabelAccessible::create);
-        return true;
-    }();
-    Q_UNUSED(accessibleFactoryInstalled);
 }
 
 AccessKeyLabel::~AccessKeyLabel() = default;

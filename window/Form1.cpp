@@ -9,8 +9,6 @@
 #include "window/DesignFont.h"
 #include "window/tintaro.xpm"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -56,28 +54,11 @@ QString ToQString(const std::u16string &text) {
     return QString::fromStdU16String(text);
 }
 
-// Assistive tools expect an application's window to be a frame; a plain QWidget reads as a
-// filler.
-QAccessibleInterface *AccessibleForm(const QString &className, QObject *object) {
-    if (className == QLatin1String(Form1::staticMetaObject.className())) {
-        if (auto *form = qobject_cast<Form1 *>(object)) {
-            return new QAccessibleWidget(form, QAccessible::Window);
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-    static const bool accessibleFactoryInstalled = [] {
-        QAccessible::installFactory(&AccessibleForm);
-        return true;
-    }();
-    Q_UNUSED(accessibleFactoryInstalled);
-
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tintaro"));
     setWindowIcon(QIcon(QPixmap(tintaro_xpm)));

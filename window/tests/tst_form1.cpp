@@ -1,5 +1,6 @@
 #include "textpanel/TextPanel.h"
 #include "window/AccessKeyLabel.h"
+#include "window/AccessibleFactories.h"
 #include "window/DesignFont.h"
 #include "window/Form1.h"
 #include "window/tests/FindControl.h"
@@ -126,6 +127,8 @@ private:
 };
 
 void tst_Form1::initTestCase() {
+    // As main() does, before the first widget.
+    tintaro::InstallAccessibleFactories();
     QVERIFY(configHome.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
 }
@@ -635,6 +638,7 @@ void tst_Form1::backgroundPaintsOnlyTheWindowAndTextColourOnlyTheLabels() {
 }
 
 void tst_Form1::assistiveToolsHearWhatEachControlSets() {
+    QCOMPARE(QAccessible::queryAccessibleInterface(form)->role(), QAccessible::Window);
     const std::pair<const char *, const char *> names[] = {
         {"Hs1", "BGCOLOR R"},   {"Hs2", "BGCOLOR G"},     {"Hs3", "BGCOLOR B"},
         {"Hs4", "FONTCOLOR R"}, {"Hs5", "FONTCOLOR G"},   {"Hs6", "FONTCOLOR B"},

@@ -1,4 +1,5 @@
 #include "window/AccessKeyLabel.h"
+#include "window/AccessibleFactories.h"
 #include "window/Form1.h"
 #include "window/Translations.h"
 #include "window/tests/FindControl.h"
@@ -24,6 +25,7 @@ class tst_Form1Contrast : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -72,6 +74,11 @@ private:
 
     Form1 *form = nullptr;
 };
+
+void tst_Form1Contrast::initTestCase() {
+    // As main() does, before the first widget.
+    tintaro::InstallAccessibleFactories();
+}
 
 void tst_Form1Contrast::init() {
     form = new Form1;
