@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 using tintaro::AccessKeyLabel;
 using tintaro::Form1;
@@ -345,11 +346,12 @@ void tst_Form1::valuesKeepClearOfTheirBars() {
             bar->setValue(value);
             QCOMPARE(label->text(), QString::number(value));
             QCOMPARE(label->geometry().right() + 1, 232);
-            // At a higher scale the gap is as many pixels more.
+            // At a higher scale the gap is as many pixels more. At a fractional one its last
+            // device pixel may be shared with the label's first, so only whole ones are read.
             const QImage shot = form->grab(gap.united(label->geometry())).toImage();
-            const int scale = qRound(shot.devicePixelRatio());
-            for (int y = 0; y < gap.height() * scale; ++y) {
-                for (int x = 0; x < Clearance * scale; ++x) {
+            const int gapPixels = int(std::floor(Clearance * shot.devicePixelRatio()));
+            for (int y = 0; y < shot.height(); ++y) {
+                for (int x = 0; x < gapPixels; ++x) {
                     QVERIFY2(shot.pixelColor(x, y) == form->backColor(),
                              qPrintable(QString("%1 touches its bar").arg(value)));
                 }
