@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
+#include "window/AccessibleFactories.h"
 #include "window/CommandLine.h"
 #include "window/Form1.h"
 #include "window/Translations.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[]) {
     // by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTARO_APP_ID));
     tintaro::InstallTranslations(app);
+    tintaro::InstallAccessibleFactories();
     if (droppedScaleFactor) {
         tintaro::Deliver({0, {}, tintaro::IgnoredScaleFactorWarning(*droppedScaleFactor)});
     }

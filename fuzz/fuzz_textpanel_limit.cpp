@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
-// The panel's read limit, through the real file: text.txt is TextPanelReadLimit - Window bytes of
-// "a" (written once) followed by the fuzzer's bytes (rewritten for each input), so that the input
-// straddles the limit. Aborts when the panel shows anything but
+// The panel's read limit, through the real file: text.txt is ReadLimit - Window bytes of "a"
+// (written once) followed by the fuzzer's bytes (rewritten for each input), so that the input
+// straddles the limit. The panel is read with a limit of ReadLimit bytes in place of the program's
+// 1 MiB: the rules are the same at any even limit, and a file of a few hundred bytes lets the
+// fuzzer try thousands of inputs a second where a megabyte each allowed a dozen (tst_textpanel
+// covers the real limit). Aborts when the panel shows anything but
 //  - the whole file, when it fits within the limit;
 //  - the file up to its last line break within the limit, when it goes on past the limit and has a
 //    break there;
@@ -33,7 +36,9 @@ namespace {
 
 // How many of the input's first bytes lie within the limit.
 constexpr qsizetype Window = 64;
-constexpr qsizetype Prefix = TextPanelReadLimit - Window;
+constexpr qsizetype ReadLimit = 256;
+constexpr qsizetype Prefix = ReadLimit - Window;
+static_assert(ReadLimit % 2 == 0 && ReadLimit <= TextPanelReadLimit);
 
 struct Scratch {
     std::string directory;
@@ -110,7 +115,7 @@ qsizetype CutUtf8Character(QByteArrayView bytes) {
 
 void Check(QByteArrayView input) {
     WriteInput(input);
-    const QString shown = ReadPanelText(QString::fromStdString(scratch.directory)).text;
+    const QString shown = ReadPanelText(QString::fromStdString(scratch.directory), ReadLimit).text;
 
     if (input.size() <= Window) {
         Require(shown == PanelOfFirst(input, input.size()), "a file within the limit shown whole");

@@ -81,11 +81,14 @@ Rgb FromHsl(const Hsl &hsl) {
     return {channel(r), channel(g), channel(b)};
 }
 
+double LuminanceRatio(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The search for a passing colour tries many text colours on one background, so the background's
+// luminance is worked out once, by the caller.
 bool PassesAaNormal(Rgb text, double backgroundLuminance) {
-    const double l = RelativeLuminance(text);
-    const double ratio =
-        (std::max(l, backgroundLuminance) + 0.05) / (std::min(l, backgroundLuminance) + 0.05);
-    return ratio >= AaNormalMinimum;
+    return JudgeContrast(LuminanceRatio(RelativeLuminance(text), backgroundLuminance)).aaNormalText;
 }
 
 } // namespace
@@ -96,9 +99,7 @@ double RelativeLuminance(Rgb color) {
 }
 
 double ContrastRatio(Rgb a, Rgb b) {
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return LuminanceRatio(RelativeLuminance(a), RelativeLuminance(b));
 }
 
 // Plain comparisons are exact enough here: among all pairs of 8-bit colours none lies closer than
@@ -109,14 +110,17 @@ ContrastVerdicts JudgeContrast(double ratio) {
 }
 
 std::u16string FormatContrastRatio(double ratio) {
-    const double bounded = std::clamp(ratio, 0.0, 100.0);
+    // Written so that NaN fails it too. Within the range the conversion to long below is defined.
+    if (!(ratio >= 1 && ratio <= 21)) {
+        return {};
+    }
     // The largest n with n / 100 <= ratio, decided by the same comparison the verdicts make, since
     // ratio * 100 itself rounds: 4.47 * 100 is 446.99999999999994 and would show "4.46".
-    auto hundredths = static_cast<long>(std::floor(bounded * 100));
-    while (static_cast<double>(hundredths + 1) / 100 <= bounded) {
+    auto hundredths = static_cast<long>(std::floor(ratio * 100));
+    while (static_cast<double>(hundredths + 1) / 100 <= ratio) {
         ++hundredths;
     }
-    while (hundredths > 0 && static_cast<double>(hundredths) / 100 > bounded) {
+    while (hundredths > 0 && static_cast<double>(hundredths) / 100 > ratio) {
         --hundredths;
     }
     const std::string whole = std::to_string(hundredths / 100);

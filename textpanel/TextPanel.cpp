@@ -18,7 +18,7 @@ namespace {
 
 // The start of the file: up to one byte more than the limit, which tells whether the file goes on
 // past it. Nothing when the file is missing, isn't a regular file or can't be read.
-std::optional<QByteArray> ReadHead(const QString &path) {
+std::optional<QByteArray> ReadHead(const QString &path, qsizetype limit) {
     // O_NONBLOCK so that opening a FIFO returns at once instead of waiting for a writer; the type
     // is then checked on the open descriptor itself, so it can't change in between.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -35,10 +35,27 @@ std::optional<QByteArray> ReadHead(const QString &path) {
         return std::nullopt;
     }
 
-    QByteArray head(TextPanelReadLimit + 1, Qt::Uninitialized);
-    const qint64 filled = file.read(head.data(), head.size());
-    if (filled < 0) {
-        return std::nullopt;
+    // The buffer starts at the file's own size and one byte more, so that a file that is as long
+    // as it says is read whole at the first try, and an empty one costs next to nothing. The size
+    // is only a hint: a file may grow meanwhile, and procfs files report 0 whatever they hold, so
+    // the buffer doubles for as long as the reads fill it.
+    constexpr qsizetype SizeZeroStart = 4096;
+    const qsizetype most = limit + 1;
+    const qsizetype start =
+        status.st_size > 0 ? qsizetype(qMin<qint64>(status.st_size, limit)) + 1 : SizeZeroStart;
+    QByteArray head(qMin(start, most), Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (true) {
+        // Unbuffered, QFile reads until the buffer is full or the file ends.
+        const qint64 got = file.read(head.data() + filled, head.size() - filled);
+        if (got < 0) {
+            return std::nullopt;
+        }
+        filled += qsizetype(got);
+        if (filled < head.size() || head.size() == most) {
+            break;
+        }
+        head.resize(qMin(2 * head.size(), most));
     }
     head.truncate(filled);
     return head;
@@ -49,23 +66,23 @@ static_assert(TextPanelReadLimit % 2 == 0, "the limit must not split a UTF-16 co
 // The part of the file's start that the panel shows. A file that goes on past the limit is cut
 // after its last line break within the limit, which never splits a character. Without any break,
 // only a character left incomplete at the limit is dropped.
-QByteArrayView ShownPart(QByteArrayView head) {
-    if (head.size() <= TextPanelReadLimit) {
+QByteArrayView ShownPart(QByteArrayView head, qsizetype limit) {
+    if (head.size() <= limit) {
         return head;
     }
-    const QByteArrayView withinLimit = head.first(TextPanelReadLimit);
+    const QByteArrayView withinLimit = head.first(limit);
     if (const qsizetype throughBreak = LengthThroughLastLineBreak(withinLimit)) {
         return withinLimit.first(throughBreak);
     }
     return withinLimit.first(WholeCharactersLength(withinLimit));
 }
 
-std::optional<QString> ReadTextFile(const QString &path) {
-    const std::optional<QByteArray> head = ReadHead(path);
+std::optional<QString> ReadTextFile(const QString &path, qsizetype limit) {
+    const std::optional<QByteArray> head = ReadHead(path, limit);
     if (!head) {
         return std::nullopt;
     }
-    return PanelTextFromBytes(ShownPart(*head));
+    return PanelTextFromBytes(ShownPart(*head, limit));
 }
 
 // Every line break becomes CR LF, whether the file broke its lines with CR LF, a lone CR or a
@@ -138,14 +155,17 @@ bool IsUsableHome(const QString &home) {
     return QDir::isAbsolutePath(home) && QDir::cleanPath(home) != QDir::rootPath();
 }
 
-PanelText ReadPanelText(const QString &programDirectory) {
+PanelText ReadPanelText(const QString &programDirectory, qsizetype readLimit) {
+    Q_ASSERT_X(readLimit > 0 && readLimit % 2 == 0, "ReadPanelText",
+               "the limit must be positive and must not split a UTF-16 code unit");
     PanelText panel;
     panel.userFolder = UserTextFolder();
     for (const QString &folder : {programDirectory, panel.userFolder}) {
         if (folder.isEmpty()) {
             continue;
         }
-        if (std::optional<QString> text = ReadTextFile(folder + QStringLiteral("/text.txt"))) {
+        if (std::optional<QString> text =
+                ReadTextFile(folder + QStringLiteral("/text.txt"), readLimit)) {
             panel.text = std::move(*text);
             panel.fromFile = true;
             return panel;

@@ -22,22 +22,25 @@ struct PanelText {
     QString userFolder;
 };
 
-// The lines of text.txt, each followed by CR LF: from programDirectory when a regular file is
-// there, else from the user's folder. Never throws; never blocks on special files.
-PanelText ReadPanelText(const QString &programDirectory);
-
 // Whether a home folder ($HOME, or the account's home in the password database, which is asked
 // when $HOME is not usable) can hold the user's folder for text.txt: an absolute path other than
 // the root folder. A relative one would let the current directory decide, and "/" is what Qt
 // makes of no home at all.
 bool IsUsableHome(const QString &home);
 
-// The bytes-to-text step on its own (decode + split + CR LF), for the file's contents after the
-// bound has been applied. Exposed so it can be tested and fuzzed without files.
-QString PanelTextFromBytes(QByteArrayView bytes);
-
 // The most of text.txt the panel reads, so that a huge or endless file can neither stall start-up
 // nor fill memory. Even, so that it never splits a UTF-16 code unit.
 inline constexpr qsizetype TextPanelReadLimit = 1024 * 1024;
+
+// The lines of text.txt, each followed by CR LF: from programDirectory when a regular file is
+// there, else from the user's folder. Never throws; never blocks on special files. The program
+// always reads up to TextPanelReadLimit; only tests and fuzzers pass a smaller readLimit (even and
+// positive), so that the cut at the limit can be tried on files of a few bytes.
+PanelText ReadPanelText(const QString &programDirectory, qsizetype readLimit = TextPanelReadLimit);
+
+// The step from bytes to the panel's text on its own: the bytes decoded (TextDecoding.h), every
+// line break made CR LF, and a last line without a break closed with one. It takes the file's
+// contents once the limit has cut them; exposed so it can be tested and fuzzed without files.
+QString PanelTextFromBytes(QByteArrayView bytes);
 
 } // namespace tintaro

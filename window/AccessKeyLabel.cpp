@@ -3,8 +3,6 @@
 
 #include "window/AccessKeyLabel.h"
 
-#include "window/AccessKeyLabelAccessible.h"
-
 #include <QAccessible>
 #include <QEvent>
 #include <QPainter>
@@ -41,11 +39,6 @@ AccessKeyLabel::AccessKeyLabel(QWidget *parent)
     // No background of its own: the window's colour shows through around the text.
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
-    static const bool accessibleFactoryInstalled = [] {
-        QAccessible::installFactory(&AccessKeyLabelAccessible::create);
-        return true;
-    }();
-    Q_UNUSED(accessibleFactoryInstalled);
 }
 
 AccessKeyLabel::~AccessKeyLabel() = default;
@@ -137,9 +130,11 @@ std::unique_ptr<QTextLayout> AccessKeyLabel::layOutWrapped() {
     layout->setTextOption(option);
     layout->setFormats(accessKeys);
     layout->setCacheEnabled(true);
-    // Lines below the bottom edge would be cut off anyway, so they are not laid out.
+    // Lines below the bottom edge would be cut off anyway, so they are not laid out. The leading
+    // goes between lines, not above the first one, as QPainter::drawText (and so QLabel) places
+    // them.
     const qreal leading = fontMetrics().leading();
-    qreal y = 0;
+    qreal y = -leading;
     layout->beginLayout();
     while (y < height()) {
         QTextLine line = layout->createLine();

@@ -18,8 +18,6 @@
 #include "window/SampleHtml.h"
 #include "window/tintaro.xpm"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -72,28 +70,11 @@ QString ToQString(const std::u16string &text) {
     return QString::fromStdU16String(text);
 }
 
-// Assistive tools expect an application's window to be a frame; a plain QWidget reads as a
-// filler.
-QAccessibleInterface *AccessibleForm(const QString &className, QObject *object) {
-    if (className == QLatin1String(Form1::staticMetaObject.className())) {
-        if (auto *form = qobject_cast<Form1 *>(object)) {
-            return new QAccessibleWidget(form, QAccessible::Window);
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-    static const bool accessibleFactoryInstalled = [] {
-        QAccessible::installFactory(&AccessibleForm);
-        return true;
-    }();
-    Q_UNUSED(accessibleFactoryInstalled);
-
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption);
     setWindowIcon(QIcon(QPixmap(tintaro_xpm)));
@@ -121,11 +102,14 @@ Form1::Form1(QWidget *parent)
 bool Form1::event(QEvent *event) {
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        if (!showPreviewToolTip(help->pos(), help->globalPos())) {
-            QToolTip::hideText();
-            event->ignore();
+        if (showPreviewToolTip(help->pos(), help->globalPos())) {
+            return true;
         }
-        return true;
+        // Not handled: QApplication keeps tooltips awake, quick to show, only after an accepted
+        // tooltip event, and here no tooltip was shown.
+        QToolTip::hideText();
+        event->ignore();
+        return false;
     }
     return QWidget::event(event);
 }

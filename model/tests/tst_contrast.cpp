@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace tintaro {
@@ -85,6 +86,16 @@ TEST(FormatContrastRatio, CutsToHundredthsWithoutRoundingUpOrDown) {
     for (const double threshold : {3.0, 4.5, 7.0}) {
         EXPECT_TRUE(JudgeContrast(threshold).aaLargeText);
         EXPECT_FALSE(JudgeContrast(std::nextafter(threshold, 0.0)).aaaNormalText);
+    }
+}
+
+// A ratio runs from 1 to 21; anything else is a caller's mistake and must not show as a figure
+// (a clamp would pass 50 off as "21.00:1").
+TEST(FormatContrastRatio, GivesNoFigureForWhatNoRatioCanBe) {
+    for (const double wrong : {0.0, std::nextafter(1.0, 0.0), std::nextafter(21.0, 22.0), 100.0,
+                               -1.0, std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(), 1e300}) {
+        EXPECT_EQ(Narrow(FormatContrastRatio(wrong)), "") << wrong;
     }
 }
 

@@ -146,8 +146,7 @@ class Changes(AccessibleTestCase):
 def before():
     gone = a11y.missing()
     if gone:
-        print(f"skipped: {', '.join(gone)} not installed", file=sys.stderr)
-        return x11.SKIP
+        return x11.missing_tool(f"{', '.join(gone)} not installed")
     a11y.reexec_on_private_bus()
     return None
 

@@ -192,8 +192,7 @@ class Browser(unittest.TestCase):
 
 def before():
     if browser() is None:
-        print("skipped: chromium not installed", file=sys.stderr)
-        return x11.SKIP
+        return x11.missing_tool("chromium not installed")
     return None
 
 

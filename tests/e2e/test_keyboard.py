@@ -119,9 +119,8 @@ def before():
     global use_atspi
     gone = a11y.missing()
     if gone:
-        print(f"{', '.join(gone)} not installed: checking colours only, not focus and texts",
-              file=sys.stderr)
-        return None
+        return x11.missing_tool(f"{', '.join(gone)} not installed",
+                                instead="checking colours only, not focus and texts")
     a11y.reexec_on_private_bus()
     use_atspi = True
     return None

@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from x11 import SKIP, die_with_parent, stop, wait_for
+from x11 import die_with_parent, missing_tool, stop, wait_for
 
 WINDOW_W, WINDOW_H = 531, 226
 SOCKET = "tintaro-e2e"
@@ -81,8 +81,7 @@ def run(binary, app_id, root):
                 ack = log.find("ack_configure(")
                 return "shown" if ack >= 0 and ".commit()" in log[ack:] else None
             if wait_for("the Tintaro window to be configured and drawn", shown) == "no plugin":
-                print("skipped: Qt's Wayland platform plugin (qt6-wayland) is not installed")
-                return SKIP
+                return missing_tool("Qt's Wayland platform plugin (qt6-wayland) is not installed")
 
             log = client_log_text()
             failures = []
@@ -116,8 +115,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     if shutil.which("weston") is None:
-        print("skipped: weston is not installed")
-        return SKIP
+        return missing_tool("weston is not installed")
     binary = os.path.abspath(sys.argv[1])
     root = tempfile.mkdtemp(prefix="tintaro-wayland-")
     started = time.monotonic()

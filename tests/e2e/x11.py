@@ -3,7 +3,7 @@
 
 """What the end-to-end tests share: a private Xvfb, private copies of the program started in it,
 screen grabs read in the window's coordinates, bounded waits, and a main() that turns a missing
-tool into CTest's skip code and always cleans up.
+tool into CTest's skip code (or, where CI requires every test, a failure) and always cleans up.
 
 main() sets `session` (a Session) before any test case runs; App, x_tool and grab_screen use it.
 """
@@ -21,6 +21,9 @@ import time
 import unittest
 
 SKIP = 77
+# Set by .ci/run: there every tool is installed on purpose, so a test that would skip or check less
+# for want of one means the set-up is broken, and must fail rather than pass in silence.
+REQUIRE_ALL_TESTS = "TINTARO_REQUIRE_ALL_TESTS"
 # Every wait is bounded, but many of them could add up past CTest's limit, which kills without a
 # chance to clean up; stopping first keeps the clean-up.
 OVERALL_LIMIT = 100
@@ -53,6 +56,27 @@ class Session:
         self.env["XDG_CONFIG_HOME"] = os.path.join(self.root, "config")
         if wm:
             start_window_manager(stack, self.root, self.env, wm)
+
+
+def missing_tool(what, instead=None):
+    """The one answer of an end-to-end test to a tool it needs and cannot find; every script calls
+    it rather than returning SKIP itself, so that CI's required mode holds for new tests too.
+
+    `what` names what is missing ("xclip not installed"). Without `instead` the test skips: the
+    result is SKIP, for the script to exit with. With `instead` the test goes on checking less, as
+    `instead` says ("checking colours only"), and the result is None. Either way, when
+    TINTARO_REQUIRE_ALL_TESTS=1 the result is 1 instead, a failure that names `what`. Typical use:
+    `return x11.missing_tool("chromium not installed")` from main() or a `before()`.
+    """
+    if os.environ.get(REQUIRE_ALL_TESTS) == "1":
+        print(f"FAIL: {what}, and {REQUIRE_ALL_TESTS}=1 requires every check to run",
+              file=sys.stderr)
+        return 1
+    if instead is None:
+        print(f"skipped: {what}", file=sys.stderr)
+        return SKIP
+    print(f"{what}: {instead}", file=sys.stderr)
+    return None
 
 
 # --- processes ----------------------------------------------------------------------------------
@@ -335,8 +359,9 @@ def main(doc, tools, screen=(1024, 768), before=None, after_start=None):
 
     The command line is TINTARO_BINARY [--shots DIR] [--wm openbox] [unittest options]; with
     --wm the window manager runs in the X server too, as on a desktop. Returns the exit code:
-    0, 1, 2 for bad usage, or SKIP when one of `tools` (or the window manager) is not installed. `before()`, when given,
-    runs after those checks and may return an exit code of its own (a skip) instead of None;
+    0, 1, 2 for bad usage, or missing_tool()'s answer when one of `tools` (or the window manager)
+    is not installed. `before()`, when given, runs after those checks and may return an exit code
+    of its own (missing_tool()'s) instead of None;
     `after_start()` runs once the X server is up, before the first test.
     """
     args = sys.argv[1:]
@@ -366,8 +391,7 @@ def main(doc, tools, screen=(1024, 768), before=None, after_start=None):
 
     missing = [tool for tool in tools if shutil.which(tool) is None]
     if missing:
-        print(f"skipped: {', '.join(missing)} not installed", file=sys.stderr)
-        return SKIP
+        return missing_tool(f"{', '.join(missing)} not installed")
     if before is not None:
         code = before()
         if code is not None:

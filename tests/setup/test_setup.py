@@ -18,8 +18,10 @@ import sys
 import tempfile
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import x11  # noqa: E402  (missing_tool: one rule for a missing tool, CI's required mode too)
+
 SOURCE = None
-SKIP = 77
 NOBODY = 65534
 
 
@@ -103,7 +105,6 @@ if __name__ == "__main__":
         sys.exit(2)
     SOURCE = os.path.abspath(sys.argv[1])
     if os.geteuid() == 0 and shutil.which("setpriv") is None:
-        print("skipped: setpriv not installed", file=sys.stderr)
-        sys.exit(SKIP)
+        sys.exit(x11.missing_tool("setpriv not installed"))
     program = unittest.main(argv=[sys.argv[0]] + sys.argv[2:], exit=False, verbosity=2)
     sys.exit(0 if program.result.wasSuccessful() else 1)

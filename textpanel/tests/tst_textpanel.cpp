@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -71,6 +73,8 @@ private slots:
     void showsMissingMessageForFilesItMustNotRead_data();
     void showsMissingMessageForFilesItMustNotRead();
     void followsSymlinkToRegularFile();
+    void readsWhatAFileHoldsWhateverSizeItReports_data();
+    void readsWhatAFileHoldsWhateverSizeItReports();
     void cutsFileLongerThanLimitWithoutSplittingLinesOrCharacters_data();
     void cutsFileLongerThanLimitWithoutSplittingLinesOrCharacters();
     void anyBytesGiveOneCrLfPerLineAndNothingElseBreaksLines();
@@ -240,6 +244,57 @@ void TestTextPanel::followsSymlinkToRegularFile() {
     QVERIFY(QFile::link(dir.filePath("real.txt"), dir.filePath("text.txt")));
 
     QCOMPARE(ReadPanelText(dir.path()).text, QStringLiteral("linked\r\nfile\r\n"));
+}
+
+void TestTextPanel::readsWhatAFileHoldsWhateverSizeItReports_data() {
+    QTest::addColumn<int>("variables");
+    // Less than one variable may hold (the kernel's MAX_ARG_STRLEN is 128 KiB).
+    constexpr int VariableLength = 120000;
+    QTest::addColumn<int>("variableLength");
+    QTest::newRow("longer than the first read") << 1 << VariableLength;
+    QTest::newRow("longer than the limit") << 9 << VariableLength;
+}
+
+// procfs files are regular, yet report a size of 0 whatever they hold: a read sized by the file's
+// length alone would show them empty. A child's environment is one whose contents the test sets.
+void TestTextPanel::readsWhatAFileHoldsWhateverSizeItReports() {
+    QFETCH(int, variables);
+    QFETCH(int, variableLength);
+
+    const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
+    QVERIFY(!sleep.isEmpty());
+    QProcessEnvironment environment;
+    for (int i = 0; i < variables; ++i) {
+        environment.insert(QStringLiteral("V%1").arg(i), QString(variableLength, u'x'));
+    }
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(sleep, {QStringLiteral("30")});
+    QVERIFY(child.waitForStarted());
+    const auto stopChild = qScopeGuard([&child] {
+        child.kill();
+        child.waitForFinished();
+    });
+    const QString environ = QStringLiteral("/proc/%1/environ").arg(child.processId());
+    struct stat status {};
+    QVERIFY(::stat(QFile::encodeName(environ).constData(), &status) == 0);
+    QCOMPARE(status.st_size, 0);
+
+    QByteArray held;
+    for (const QString &entry : environment.toStringList()) {
+        held += entry.toLatin1() + '\0';
+    }
+    // No line break in it: a file past the limit is cut at the limit.
+    const QByteArray shown = held.first(qMin(held.size(), TextPanelReadLimit));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::link(environ, dir.filePath("text.txt")));
+    const QString panel = ReadPanelText(dir.path()).text;
+    QVERIFY2(
+        panel == QString::fromLatin1(shown) + QStringLiteral("\r\n"),
+        qPrintable(
+            QStringLiteral("%1 characters, expected %2").arg(panel.size()).arg(shown.size() + 2)));
 }
 
 void TestTextPanel::cutsFileLongerThanLimitWithoutSplittingLinesOrCharacters_data() {

@@ -3,6 +3,8 @@
 
 #include "window/AccessKeyLabel.h"
 
+#include <QFontDatabase>
+#include <QPainter>
 #include <QTest>
 
 using tintaro::AccessKeyLabel;
@@ -40,6 +42,7 @@ private slots:
     void wrapsARunWithoutSpacesAnywhere();
     void wrapsAtASpaceWhereOneFits();
     void wrappedTextFollowsChangesOfTextSizeAndFont();
+    void wrappedLinesSitWhereThePainterPutsThem();
 };
 
 void tst_AccessKeyLabel::ampersandMarksAnAccessKey_data() {
@@ -212,6 +215,49 @@ void tst_AccessKeyLabel::wrappedTextFollowsChangesOfTextSizeAndFont() {
     bigger.setPixelSize(30);
     label.setFont(bigger);
     QVERIFY(shot() != Render("other &text now", QSize(120, 60), true));
+}
+
+// The font's leading goes between lines only, as QPainter::drawText (and so QLabel) puts it; the
+// design's faces have none, so a face that has some shows where it goes.
+void tst_AccessKeyLabel::wrappedLinesSitWhereThePainterPutsThem() {
+    QFont font;
+    for (const QString &family : QFontDatabase::families()) {
+        font = QFont(family, 12);
+        if (QFontMetricsF(font).leading() >= 1) {
+            break;
+        }
+    }
+    if (QFontMetricsF(font).leading() < 1) {
+        const char *why = "no installed face has a leading (fonts-urw-base35 has)";
+        if (qEnvironmentVariable("TINTARO_REQUIRE_ALL_TESTS") == u"1") {
+            QFAIL(why);
+        }
+        QSKIP(why);
+    }
+    const QSize box(120, 80);
+    const QString text = "abc\r\ndef ghi\r\njkl";
+
+    QWidget backdrop;
+    backdrop.resize(box);
+    AccessKeyLabel label(&backdrop);
+    label.setGeometry(QRect(QPoint(0, 0), box));
+    label.setFont(font);
+    label.setWordWrap(true);
+    label.setTextColor(Qt::black);
+    label.setText(text);
+    QImage wrapped(box, QImage::Format_RGB32);
+    wrapped.fill(Qt::white);
+    label.render(&wrapped, QPoint(), QRegion(), QWidget::DrawChildren);
+
+    QImage painted(box, QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    QPainter painter(&painted);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(0, 0), box), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QString(text).replace("\r\n", "\n"));
+    painter.end();
+    QCOMPARE(wrapped, painted);
 }
 
 QTEST_MAIN(tst_AccessKeyLabel)

@@ -3,6 +3,7 @@
 
 #include "textpanel/TextPanel.h"
 #include "window/AccessKeyLabel.h"
+#include "window/AccessibleFactories.h"
 #include "window/DesignFont.h"
 #include "window/Form1.h"
 #include "window/tests/FindControl.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 using tintaro::AccessKeyLabel;
 using tintaro::Form1;
@@ -129,6 +131,8 @@ private:
 };
 
 void tst_Form1::initTestCase() {
+    // As main() does, before the first widget.
+    tintaro::InstallAccessibleFactories();
     QVERIFY(configHome.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
 }
@@ -345,11 +349,12 @@ void tst_Form1::valuesKeepClearOfTheirBars() {
             bar->setValue(value);
             QCOMPARE(label->text(), QString::number(value));
             QCOMPARE(label->geometry().right() + 1, 232);
-            // At a higher scale the gap is as many pixels more.
+            // At a higher scale the gap is as many pixels more. At a fractional one its last
+            // device pixel may be shared with the label's first, so only whole ones are read.
             const QImage shot = form->grab(gap.united(label->geometry())).toImage();
-            const int scale = qRound(shot.devicePixelRatio());
-            for (int y = 0; y < gap.height() * scale; ++y) {
-                for (int x = 0; x < Clearance * scale; ++x) {
+            const int gapPixels = int(std::floor(Clearance * shot.devicePixelRatio()));
+            for (int y = 0; y < shot.height(); ++y) {
+                for (int x = 0; x < gapPixels; ++x) {
                     QVERIFY2(shot.pixelColor(x, y) == form->backColor(),
                              qPrintable(QString("%1 touches its bar").arg(value)));
                 }
@@ -638,6 +643,7 @@ void tst_Form1::backgroundPaintsOnlyTheWindowAndTextColourOnlyTheLabels() {
 }
 
 void tst_Form1::assistiveToolsHearWhatEachControlSets() {
+    QCOMPARE(QAccessible::queryAccessibleInterface(form)->role(), QAccessible::Window);
     const std::pair<const char *, const char *> names[] = {
         {"Hs1", "BGCOLOR R"},   {"Hs2", "BGCOLOR G"},     {"Hs3", "BGCOLOR B"},
         {"Hs4", "FONTCOLOR R"}, {"Hs5", "FONTCOLOR G"},   {"Hs6", "FONTCOLOR B"},

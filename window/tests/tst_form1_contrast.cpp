@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "window/AccessKeyLabel.h"
+#include "window/AccessibleFactories.h"
 #include "window/Form1.h"
 #include "window/Translations.h"
 #include "window/tests/FindControl.h"
@@ -29,6 +30,7 @@ class tst_Form1Contrast : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -48,10 +50,12 @@ private:
     QString description() const {
         return QAccessible::queryAccessibleInterface(form)->text(QAccessible::Description);
     }
-    // Hovering rests the pointer on a point of the window, as the desktop reports it.
-    void hover(QWidget *widget, QPoint at) const {
+    // Hovering rests the pointer on a point of the window, as the desktop reports it. Whether the
+    // window took the event: only then does Qt keep tooltips awake for the next hover.
+    bool hover(QWidget *widget, QPoint at) const {
         QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
         QApplication::sendEvent(widget, &help);
+        return help.isAccepted();
     }
     QMenu *openText3Menu() const {
         auto *text3 = findControl<QLineEdit>("Text3");
@@ -75,6 +79,11 @@ private:
 
     Form1 *form = nullptr;
 };
+
+void tst_Form1Contrast::initTestCase() {
+    // As main() does, before the first widget.
+    tintaro::InstallAccessibleFactories();
+}
 
 void tst_Form1Contrast::init() {
     form = new Form1;
@@ -109,7 +118,7 @@ void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
     // The pointer rests on the background while the keyboard works Hs1; the tooltip says the same.
     auto *bgRed = findControl<QScrollBar>("Hs1");
     bgRed->setFocus();
-    hover(form, {2, form->height() - 3});
+    QVERIFY(hover(form, {2, form->height() - 3}));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), description());
 
@@ -133,12 +142,12 @@ void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
     // The text panel is part of the preview; the bars are not.
     QToolTip::hideText();
     auto *panel = findControl<AccessKeyLabel>("Label17");
-    hover(panel, panel->rect().center());
+    QVERIFY(hover(panel, panel->rect().center()));
     QTRY_VERIFY(QToolTip::isVisible());
     // Below it the panel may say where text.txt can go.
     QVERIFY(QToolTip::text().startsWith(sameRed));
     auto *bar = findControl<QScrollBar>("Hs2");
-    hover(bar, bar->rect().center());
+    QVERIFY(!hover(bar, bar->rect().center()));
     QTRY_VERIFY(!QToolTip::isVisible());
 }
 
