@@ -7,6 +7,7 @@
 #include "window/ChannelScrollBar.h"
 #include "window/CharacterLimitValidator.h"
 #include "window/DesignFont.h"
+#include "window/ScreenColorPicker.h"
 #include "window/tintaro.xpm"
 
 #include <QAccessible>
@@ -91,6 +92,7 @@ Form1::Form1(QWidget *parent)
     setFont(DesignFont(8.25));
     Form_Load();
     createCssCopy();
+    createScreenPicks();
     updateContrast();
 
     // The client area is what is centred. setGeometry places the client area itself, where move()
@@ -376,7 +378,74 @@ void Form1::showText3Menu(const QPoint &pos) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     menu->addAction(copyCssAction_);
+    // On Wayland the entries say, before they are used, when the desktop has no picker.
+    screenPicker()->checkAvailability();
+    menu->addAction(pickBgAction_);
+    menu->addAction(pickFontAction_);
+    menu->setToolTipsVisible(true);
     menu->popup(Text3->mapToGlobal(pos));
+}
+
+// Window-wide like Copy as CSS. No auto-repeat: a held key would ask again and again.
+void Form1::createScreenPicks() {
+    struct PickDesign {
+        QAction *Form1::*action;
+        QString text;
+        Qt::Key key;
+        ColorGroup group;
+    };
+    const PickDesign picks[] = {
+        {&Form1::pickBgAction_, tr("Pick Background Colour from Screen"), Qt::Key_B,
+         ColorGroup::Background},
+        {&Form1::pickFontAction_, tr("Pick Text Colour from Screen"), Qt::Key_F, ColorGroup::Text},
+    };
+    for (const PickDesign &p : picks) {
+        auto *action = new QAction(p.text, this);
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | p.key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setAutoRepeat(false);
+        addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, group = p.group] { pickFromScreen(group); });
+        this->*p.action = action;
+    }
+}
+
+ScreenColorPicker *Form1::screenPicker() {
+    if (!screenPicker_) {
+        screenPicker_ = new ScreenColorPicker(this);
+        connect(screenPicker_, &ScreenColorPicker::picked, this,
+                [this](const QColor &color) { setGroupColor(pickGroup_, color); });
+        connect(screenPicker_, &ScreenColorPicker::availabilityChanged, this,
+                &Form1::updateScreenPickActions);
+    }
+    return screenPicker_;
+}
+
+// A pick already open keeps the group it was made for.
+void Form1::pickFromScreen(ColorGroup group) {
+    const ColorGroup before = pickGroup_;
+    pickGroup_ = group;
+    if (!screenPicker()->pick()) {
+        pickGroup_ = before;
+    }
+}
+
+// Through the bars' values only: their change handlers show the colour everywhere, and a bar
+// left where it was runs none.
+void Form1::setGroupColor(ColorGroup group, const QColor &color) {
+    const bool background = group == ColorGroup::Background;
+    (background ? Hs1 : Hs4)->setValue(color.red());
+    (background ? Hs2 : Hs5)->setValue(color.green());
+    (background ? Hs3 : Hs6)->setValue(color.blue());
+}
+
+void Form1::updateScreenPickActions(bool available) {
+    const QString why = available ? QString() : ScreenColorPicker::unavailableReason();
+    for (QAction *action : {pickBgAction_, pickFontAction_}) {
+        action->setEnabled(available);
+        action->setToolTip(why);
+    }
 }
 
 // The codes come from their boxes, as the tag's do. Only the clipboard is written: on X11 the

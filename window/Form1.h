@@ -14,6 +14,7 @@ class QScrollBar;
 namespace tintaro {
 
 class AccessKeyLabel;
+class ScreenColorPicker;
 
 // The one window: control panel and live preview at once. Its background shows the chosen
 // background colour and every label on it the chosen text colour.
@@ -51,6 +52,13 @@ private:
     void setBackColor(const QColor &color);
 
     void createCssCopy();
+    // The two colours' groups of bars, for what sets a whole colour at once.
+    enum class ColorGroup { Background, Text };
+    void createScreenPicks();
+    ScreenColorPicker *screenPicker();
+    void pickFromScreen(ColorGroup group);
+    void setGroupColor(ColorGroup group, const QColor &color);
+    void updateScreenPickActions(bool available);
     void showText3Menu(const QPoint &pos);
     void copyAsCss();
     // Ratio, levels and, when the pair falls short, the nearest text colour that reads well: what
@@ -65,6 +73,11 @@ private:
     // Where the user can create text.txt when none was found; empty otherwise.
     QString textFileHint_;
     QAction *copyCssAction_ = nullptr;
+    QAction *pickBgAction_ = nullptr;
+    QAction *pickFontAction_ = nullptr;
+    // Made on the first pick, so that start-up neither loads nor asks anything for it.
+    ScreenColorPicker *screenPicker_ = nullptr;
+    ColorGroup pickGroup_ = ColorGroup::Background;
     // The preview part under the pointer while its tooltip is open, so that a step of a bar can
     // bring the open tooltip up to date.
     QPointer<QWidget> tipTarget_;

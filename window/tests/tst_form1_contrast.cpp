@@ -146,14 +146,18 @@ void tst_Form1Contrast::copiesTheBoxesAsCssFromMenuAndShortcut() {
     clipboard->clear();
     QMenu *menu = openText3Menu();
     QVERIFY(menu);
-    // The standard entries all stay, then a separator and the one entry added.
+    // The standard entries all stay, then a separator and the entries added, with their keys.
     const QStringList entries = menuEntries(menu);
-    QCOMPARE(entries.size(), standardEntries().size() + 2);
-    QCOMPARE(entries.mid(0, standardEntries().size()), standardEntries());
+    const qsizetype standard = standardEntries().size();
+    QCOMPARE(entries.mid(0, standard), standardEntries());
     QVERIFY(entries.contains("Select All\tCtrl+A"));
-    QCOMPARE(entries.at(entries.size() - 2), QString());
-    QAction *copyCss = menu->actions().last();
-    QCOMPARE(copyCss->text(), "Copy as CSS");
+    QCOMPARE(entries.mid(standard),
+             QStringList({QString(), "Copy as CSS", "Pick Background Colour from Screen",
+                          "Pick Text Colour from Screen"}));
+    const QList<QAction *> added = menu->actions().mid(standard + 1);
+    QCOMPARE(added.at(1)->shortcut(), QKeySequence("Ctrl+Shift+B"));
+    QCOMPARE(added.at(2)->shortcut(), QKeySequence("Ctrl+Shift+F"));
+    QAction *copyCss = added.at(0);
     QCOMPARE(copyCss->shortcut(), QKeySequence("Ctrl+Shift+C"));
     copyCss->trigger();
     menu->close();
@@ -186,9 +190,12 @@ void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
     QVERIFY(!description().contains(QLatin1String("passes")));
     QMenu *menu = openText3Menu();
     QVERIFY(menu);
-    QCOMPARE(menu->actions().last()->text(), QStringLiteral("CSS としてコピー"));
     // Qt's own entries, from Qt's own Japanese catalogue.
     const QStringList entries = menuEntries(menu);
+    QCOMPARE(
+        entries.mid(entries.size() - 3),
+        QStringList({QStringLiteral("CSS としてコピー"), QStringLiteral("画面から背景色を取得"),
+                     QStringLiteral("画面から文字色を取得")}));
     menu->close();
     QVERIFY2(!entries.contains("Select All\tCtrl+A"), qPrintable(entries.join(u'|')));
     QVERIFY2(entries.contains(QStringLiteral("すべてを選択\tCtrl+A")),

@@ -35,5 +35,20 @@ AA 大きな文字: %3
 AAA 通常サイズの文字: %4
 AAA 大きな文字: %5</translation>
     </message>
+    <message>
+        <source>Pick Background Colour from Screen</source>
+        <translation>画面から背景色を取得</translation>
+    </message>
+    <message>
+        <source>Pick Text Colour from Screen</source>
+        <translation>画面から文字色を取得</translation>
+    </message>
+</context>
+<context>
+    <name>tintaro::ScreenColorPicker</name>
+    <message>
+        <source>The desktop offers no colour picker</source>
+        <translation>デスクトップにカラーピッカーがありません</translation>
+    </message>
 </context>
 </TS>
