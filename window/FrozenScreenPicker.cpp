@@ -56,7 +56,8 @@ void FrozenScreenPicker::start() {
         overlay->show();
     }
     grabber_->raise();
-    grabber_->activateWindow();
+    // Grabbed rather than focused: the window keeps the input focus, so that it has the keyboard
+    // again the moment the grab ends.
     grabber_->grabMouse(Qt::CrossCursor);
     grabber_->grabKeyboard();
     moveTo(QPointF(pointer));

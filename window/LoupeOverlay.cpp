@@ -99,13 +99,14 @@ void LoupeOverlay::paintEvent(QPaintEvent *event) {
             }
         }
     }
-    // The middle cell in black and white, so that it shows on any colour.
+    // A black and a white ring around the middle cell, so that it shows on any colour and its
+    // own colour stays whole.
     const QRect middle(cells.x() + half * CellSize, cells.y() + half * CellSize, CellSize,
                        CellSize);
     painter.setPen(Qt::white);
-    painter.drawRect(middle.adjusted(0, 0, -1, -1));
+    painter.drawRect(middle.adjusted(-2, -2, 1, 1));
     painter.setPen(Qt::black);
-    painter.drawRect(middle.adjusted(1, 1, -2, -2));
+    painter.drawRect(middle.adjusted(-1, -1, 0, 0));
 
     const QColor color = frozen_.pixelColor(*target_);
     const QString code =

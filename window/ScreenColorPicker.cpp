@@ -71,7 +71,7 @@ void ScreenColorPicker::pickOwn() {
         connect(own_, &FrozenScreenPicker::picked, this, &ScreenColorPicker::picked);
         // The overlays held the keyboard; the window takes it back whatever the outcome.
         const auto giveKeyboardBack = [this] {
-            if (window_) {
+            if (window_ && !window_->isActiveWindow()) {
                 window_->activateWindow();
             }
         };
