@@ -14,7 +14,8 @@ run_packages=(qt6-wayland qt6-translations-l10n)
 test_packages=(libgtest-dev xvfb xauth xdotool imagemagick x11-utils clang-format
     desktop-file-utils appstream file lintian
     x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi openbox
-    clang-14 libclang-rt-14-dev weston qt6-wayland qt6-translations-l10n chromium xclip)
+    clang-14 libclang-rt-14-dev weston qt6-wayland qt6-translations-l10n chromium xclip
+    xdg-desktop-portal python3-dbus python3-gi)
 
 case $mode in
 start) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;
