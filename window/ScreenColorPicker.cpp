@@ -31,9 +31,12 @@ QString PortalParent(QWidget *window) {
 } // namespace
 
 ScreenColorPicker::ScreenColorPicker(QWidget *window)
+    : ScreenColorPicker(window, OnWayland() ? Fallback::None : Fallback::OwnPicker) {}
+
+ScreenColorPicker::ScreenColorPicker(QWidget *window, Fallback fallback)
     : QObject(window)
     , window_(window)
-    , ownPickerPossible_(!OnWayland()) {}
+    , ownPickerPossible_(fallback == Fallback::OwnPicker) {}
 
 ScreenColorPicker::~ScreenColorPicker() = default;
 

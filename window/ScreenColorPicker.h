@@ -21,8 +21,14 @@ class ScreenColorPicker : public QObject {
     Q_OBJECT
 
 public:
-    // window: the one the portal puts its picker over, and that gets the keyboard back.
+    // What is left when the portal cannot pick: Tintaro's own picker, or nothing where a client
+    // cannot read the screen (Wayland).
+    enum class Fallback { OwnPicker, None };
+
+    // window: the one the portal puts its picker over, and that gets the keyboard back. The
+    // fallback follows the platform.
     explicit ScreenColorPicker(QWidget *window);
+    ScreenColorPicker(QWidget *window, Fallback fallback);
     ~ScreenColorPicker() override;
 
     // Returns whether the pick started; one already open keeps its place (see PortalColorPicker

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 #include "window/PortalColorPicker.h"
+#include "window/ScreenColorPicker.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -9,15 +10,18 @@
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QWidget>
 #include <functional>
 #include <limits>
 #include <optional>
 
 using tintaro::PortalColorPicker;
+using tintaro::ScreenColorPicker;
 
 namespace {
 
@@ -118,6 +122,8 @@ private slots:
     void noPickerFails_data();
     void noPickerFails();
     void secondPickWaitsForThePortalThenSupersedes();
+    void withoutOwnPickerPortalFailureTurnsPickingOff_data();
+    void withoutOwnPickerPortalFailureTurnsPickingOff();
 
 private:
     // Waits for the one outcome of the pick under way.
@@ -176,6 +182,8 @@ void tst_PortalColorPicker::initTestCase() {
     QVERIFY(daemon.waitForStarted());
     QVERIFY(QTest::qWaitFor([&] { return daemon.canReadLine(); }, 10000));
     address = QString::fromUtf8(daemon.readLine()).trimmed();
+    // The session bus too, for what picks the way the window does.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
     clientBus = QDBusConnection::connectToBus(address, QStringLiteral("client"));
     portalBus = QDBusConnection::connectToBus(address, QStringLiteral("portal"));
     QVERIFY(clientBus->isConnected() && portalBus->isConnected());
@@ -318,5 +326,52 @@ void tst_PortalColorPicker::secondPickWaitsForThePortalThenSupersedes() {
     QCOMPARE(picked->at(0).at(0).value<QColor>(), QColor(0, 0, 255));
 }
 
-QTEST_GUILESS_MAIN(tst_PortalColorPicker)
+void tst_PortalColorPicker::withoutOwnPickerPortalFailureTurnsPickingOff_data() {
+    QTest::addColumn<QString>("portalState");
+    QTest::addColumn<bool>("available");
+    QTest::newRow("no portal") << "none" << false;
+    QTest::newRow("portal without PickColor") << "version 1" << false;
+    QTest::newRow("portal that cannot pick") << "cannot" << false;
+    QTest::newRow("user cancels") << "cancel" << true;
+}
+
+// As on Wayland: when the portal cannot pick, nothing else can, and picking is turned off.
+void tst_PortalColorPicker::withoutOwnPickerPortalFailureTurnsPickingOff() {
+    QFETCH(QString, portalState);
+    QFETCH(bool, available);
+    if (portalState == "none") {
+        QVERIFY(portalBus->unregisterService(PortalService));
+    }
+    const auto reRegister = qScopeGuard([&] {
+        if (portalState == "none") {
+            portalBus->registerService(PortalService);
+        }
+    });
+    portal.version = portalState == "version 1" ? 1 : 2;
+
+    QWidget window;
+    auto *screenPicker = new ScreenColorPicker(&window, ScreenColorPicker::Fallback::None);
+    QSignalSpy changed(screenPicker, &ScreenColorPicker::availabilityChanged);
+    // A menu's look at the bus does not start anything and sees only a missing portal.
+    screenPicker->checkAvailability();
+    QCOMPARE(screenPicker->isAvailable(), portalState != "none");
+    QCOMPARE(portal.calls.size(), 0);
+    if (portalState != "none") {
+        QVERIFY(screenPicker->pick());
+        if (portalState != "version 1") {
+            QVERIFY(awaitCalls(1));
+            respond(FakePortal::requestPath(portal.calls.at(0)),
+                    {portalState == "cannot" ? 2u : 1u, Results({})});
+        }
+        if (available) {
+            QTest::qWait(100);
+        }
+    }
+    QTRY_COMPARE(changed.size(), available ? 0 : 1);
+    QCOMPARE(screenPicker->isAvailable(), available);
+    QCOMPARE(screenPicker->pick(), available);
+    QVERIFY(!ScreenColorPicker::unavailableReason().isEmpty());
+}
+
+QTEST_MAIN(tst_PortalColorPicker)
 #include "tst_portalcolorpicker.moc"
