@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace tintaro {
@@ -57,7 +58,18 @@ void FrozenScreenPicker::start() {
     }
     grabber_->raise();
     // Grabbed rather than focused: the window keeps the input focus, so that it has the keyboard
-    // again the moment the grab ends.
+    // again the moment the grab ends. Without both grabs (another program holds one) nothing
+    // could close the overlays, so the pick ends at once.
+    QWindow *window = grabber_->windowHandle();
+    if (!window || !window->setKeyboardGrabEnabled(true) || !window->setMouseGrabEnabled(true)) {
+        if (window) {
+            window->setKeyboardGrabEnabled(false);
+        }
+        finish();
+        emit cancelled();
+        return;
+    }
+    // The widgets' own grabs as well, so that Qt sends the input to the overlay.
     grabber_->grabMouse(Qt::CrossCursor);
     grabber_->grabKeyboard();
     moveTo(QPointF(pointer));
