@@ -39,6 +39,10 @@ R_CAPTION = (16, 56, 11, 16)
 POINT = (40, 40)
 LOUPE_OFFSET = 24
 
+BUS_CONFIG = """<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>
+<auth>EXTERNAL</auth><policy context="default"><allow send_destination="*" eavesdrop="true"/>
+<allow eavesdrop="true"/><allow own="*"/></policy></busconfig>"""
+
 portal = {}  # the bus address and the backend's files, set by after_start()
 
 
@@ -68,10 +72,16 @@ def after_start():
                 f"UseIn={DESKTOP}\n")
     env = dict(x11.session.env, XDG_DESKTOP_PORTAL_DIR=portal_dir, XDG_CURRENT_DESKTOP=DESKTOP)
 
+    # A bus with no service files: the frontend starts nothing else (document portal,
+    # permission store) that would outlive the test.
+    config = os.path.join(root, "bus.conf")
+    with open(config, "w") as f:
+        f.write(BUS_CONFIG)
     read_fd, write_fd = os.pipe()
     try:
         daemon = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--nosyslog", f"--print-address={write_fd}"],
+            ["dbus-daemon", f"--config-file={config}", "--nofork", "--nosyslog",
+             f"--print-address={write_fd}"],
             env=env, pass_fds=(write_fd,), stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             preexec_fn=x11.die_with_parent(signal.SIGTERM))
