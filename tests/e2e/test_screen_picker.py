@@ -25,8 +25,7 @@ TOOLS = ("Xvfb", "xdotool", "import", "xsetroot")
 BLUE = (0x2A, 0x6B, 0x9C)
 ORANGE = (0xC0, 0x40, 0x10)
 WHITE = (255, 255, 255)
-# The start's background, and the R caption, which shows the text colour.
-BLACK = (0, 0, 0)
+# The R caption, which shows the text colour.
 R_CAPTION = (16, 56, 11, 16)
 # Where the pointer rests on the root, clear of the window, with room for the loupe below right.
 POINT = (40, 40)
@@ -68,13 +67,15 @@ class Picker:
     def background(self):
         return self.app.grab().pixel(3, 3)
 
-    def caption_pixels(self):
-        shot = self.app.grab()
+    def caption_pixels(self, shot=None):
+        shot = shot or self.app.grab()
         return {p for row in shot.box(*(v * self.scale for v in R_CAPTION)) for p in row}
 
     def colours(self):
-        """The background, and the set of pixels that the R caption draws on it."""
-        return self.background(), self.caption_pixels()
+        """The background, and the set of pixels that the R caption draws on it, once the window
+        has stopped repainting: a wrong colour would show in the repaint after the overlays."""
+        shot = self.app.stable_grab()
+        return shot.pixel(3, 3), self.caption_pixels(shot)
 
     def wait_colours(self, background, text):
         # The caption's strokes are wider than a pixel, so the text colour itself is among them.
