@@ -27,7 +27,7 @@ test_packages=(libgtest-dev xvfb xauth xdotool imagemagick x11-utils clang-forma
     desktop-file-utils appstream file lintian
     x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi openbox
     clang-14 libclang-rt-14-dev weston qt6-wayland qt6-translations-l10n chromium xclip reuse
-    libbenchmark-dev libxcb1-dev fonts-urw-base35)
+    libbenchmark-dev libxcb1-dev fonts-urw-base35 xdg-desktop-portal python3-dbus python3-gi)
 # Chromium's setuid sandbox, for a user who is not root where user namespaces are closed to them.
 test_packages+=(chromium-sandbox)
 

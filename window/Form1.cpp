@@ -16,6 +16,7 @@
 #include "window/PastedColors.h"
 #include "window/PreviewMenu.h"
 #include "window/SampleHtml.h"
+#include "window/ScreenColorPicker.h"
 #include "window/tintaro.xpm"
 
 #include <QAction>
@@ -89,6 +90,7 @@ Form1::Form1(QWidget *parent)
     Form_Load();
     createActions();
     createColorVisionViews();
+    createScreenPicks();
     updateContrast();
 
     // The client area is what is centred. setGeometry places the client area itself, where move()
@@ -126,11 +128,13 @@ void Form1::contextMenuEvent(QContextMenuEvent *event) {
         event->ignore();
         return;
     }
+    // On Wayland the pick entries say, before they are used, when the desktop has no picker.
+    screenPicker()->checkAvailability();
     if (!previewMenu_) {
-        previewMenu_ =
-            new PreviewMenu({pasteAction_, swapAction_, nearestAction_, nullptr, copyHtmlAction_,
-                             copyCssAction_, nullptr, views_->menu()->menuAction()},
-                            this);
+        previewMenu_ = new PreviewMenu({pickBgAction_, pickFontAction_, nullptr, pasteAction_,
+                                        swapAction_, nearestAction_, nullptr, copyHtmlAction_,
+                                        copyCssAction_, nullptr, views_->menu()->menuAction()},
+                                       this);
     }
     previewMenu_->popup(event->globalPos());
 }
@@ -447,6 +451,68 @@ void Form1::showColorVision() {
                        ? QString(Caption)
                        : tr("Tintaro — %1").arg(ColorVisionViews::name(view)));
     updateContrast();
+}
+
+// Window-wide like Copy as CSS. No auto-repeat: a held key would ask again and again.
+void Form1::createScreenPicks() {
+    struct PickDesign {
+        QAction *Form1::*action;
+        QString text;
+        Qt::Key key;
+        ColorGroup group;
+    };
+    const PickDesign picks[] = {
+        {&Form1::pickBgAction_, tr("Pick Background Colour from Screen"), Qt::Key_B,
+         ColorGroup::Background},
+        {&Form1::pickFontAction_, tr("Pick Text Colour from Screen"), Qt::Key_F, ColorGroup::Text},
+    };
+    for (const PickDesign &p : picks) {
+        auto *action = new QAction(p.text, this);
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | p.key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setAutoRepeat(false);
+        addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, group = p.group] { pickFromScreen(group); });
+        this->*p.action = action;
+    }
+}
+
+ScreenColorPicker *Form1::screenPicker() {
+    if (!screenPicker_) {
+        screenPicker_ = new ScreenColorPicker(this);
+        connect(screenPicker_, &ScreenColorPicker::picked, this,
+                [this](const QColor &color) { setGroupColor(pickGroup_, color); });
+        connect(screenPicker_, &ScreenColorPicker::availabilityChanged, this,
+                &Form1::updateScreenPickActions);
+    }
+    return screenPicker_;
+}
+
+// A pick already open keeps the group it was made for.
+void Form1::pickFromScreen(ColorGroup group) {
+    const ColorGroup before = pickGroup_;
+    pickGroup_ = group;
+    if (!screenPicker()->pick()) {
+        pickGroup_ = before;
+    }
+}
+
+void Form1::setGroupColor(ColorGroup group, const QColor &color) {
+    const Rgb rgb{color.red(), color.green(), color.blue()};
+    if (group == ColorGroup::Background) {
+        setBgBars(rgb);
+    } else {
+        setFontBars(rgb);
+    }
+}
+
+void Form1::updateScreenPickActions(bool available) {
+    const QString why = available ? QString() : ScreenColorPicker::unavailableReason();
+    for (QAction *action : {pickBgAction_, pickFontAction_}) {
+        action->setEnabled(available);
+        action->setToolTip(why);
+    }
 }
 
 // The codes come from their boxes, as the tag's do. Only the clipboard is written: on X11 the

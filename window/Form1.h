@@ -21,6 +21,7 @@ class AccessKeyLabel;
 class ColorVisionViews;
 class PreviewMenu;
 enum class PasteProblem;
+class ScreenColorPicker;
 
 // The one window: control panel and live preview at once. Its background shows the chosen
 // background colour and every label on it the chosen text colour.
@@ -73,6 +74,14 @@ private:
     // preview's menu. They move the bars and nothing else, so the design's handlers do the rest.
     void createActions();
     QAction *addWindowAction(const QString &text, QKeyCombination shortcut, void (Form1::*act)());
+
+    // The two colours' groups of bars, for what sets a whole colour at once.
+    enum class ColorGroup { Background, Text };
+    void createScreenPicks();
+    ScreenColorPicker *screenPicker();
+    void pickFromScreen(ColorGroup group);
+    void setGroupColor(ColorGroup group, const QColor &color);
+    void updateScreenPickActions(bool available);
     void showText3Menu(const QPoint &pos);
     void copyAsCss();
     void pasteColors();
@@ -105,6 +114,11 @@ private:
     QAction *copyHtmlAction_ = nullptr;
     // Made on the first right-click on the preview.
     PreviewMenu *previewMenu_ = nullptr;
+    QAction *pickBgAction_ = nullptr;
+    QAction *pickFontAction_ = nullptr;
+    // Made on the first pick, so that start-up neither loads nor asks anything for it.
+    ScreenColorPicker *screenPicker_ = nullptr;
+    ColorGroup pickGroup_ = ColorGroup::Background;
     // The preview part under the pointer while its tooltip is open, so that a step of a bar can
     // bring the open tooltip up to date.
     QPointer<QWidget> tipTarget_;

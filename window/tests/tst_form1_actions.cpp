@@ -105,6 +105,9 @@ void tst_Form1Actions::cleanup() {
 
 void tst_Form1Actions::previewMenuOpensOnTheBackgroundAndLabelsOnly() {
     const QList<std::pair<QString, QKeySequence>> expected = {
+        {"Pick Background Colour from Screen", QKeySequence("Ctrl+Shift+B")},
+        {"Pick Text Colour from Screen", QKeySequence("Ctrl+Shift+F")},
+        {QString(), QKeySequence()},
         {"Paste Colours", QKeySequence("Ctrl+Shift+V")},
         {"Swap Background and Text", QKeySequence("Ctrl+Shift+X")},
         {"Use Nearest Readable Text Colour", QKeySequence("Ctrl+Shift+R")},

@@ -163,14 +163,13 @@ void tst_Form1Contrast::copiesTheBoxesAsCssFromMenuAndShortcut() {
     clipboard->clear();
     QMenu *menu = openText3Menu();
     QVERIFY(menu);
-    // The standard entries all stay, then a separator and the one entry added.
+    // The standard entries all stay, then a separator and the one entry added, with its key.
     const QStringList entries = menuEntries(menu);
-    QCOMPARE(entries.size(), standardEntries().size() + 2);
-    QCOMPARE(entries.mid(0, standardEntries().size()), standardEntries());
+    const qsizetype standard = standardEntries().size();
+    QCOMPARE(entries.mid(0, standard), standardEntries());
     QVERIFY(entries.contains("Select All\tCtrl+A"));
-    QCOMPARE(entries.at(entries.size() - 2), QString());
+    QCOMPARE(entries.mid(standard), QStringList({QString(), "Copy as CSS"}));
     QAction *copyCss = menu->actions().last();
-    QCOMPARE(copyCss->text(), "Copy as CSS");
     QCOMPARE(copyCss->shortcut(), QKeySequence("Ctrl+Shift+C"));
     copyCss->trigger();
     menu->close();
@@ -207,9 +206,9 @@ void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
     QVERIFY(!description().contains(QLatin1String("passes")));
     QMenu *menu = openText3Menu();
     QVERIFY(menu);
-    QCOMPARE(menu->actions().last()->text(), QStringLiteral("CSS としてコピー"));
     // Qt's own entries, from Qt's own Japanese catalogue.
     const QStringList entries = menuEntries(menu);
+    QCOMPARE(entries.last(), QStringLiteral("CSS としてコピー"));
     menu->close();
     QVERIFY2(!entries.contains("Select All\tCtrl+A"), qPrintable(entries.join(u'|')));
     QVERIFY2(entries.contains(QStringLiteral("すべてを選択\tCtrl+A")),
@@ -219,7 +218,9 @@ void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
     QApplication::sendEvent(form, &click);
     auto *preview = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(preview);
-    QCOMPARE(preview->actions().first()->text(), QStringLiteral("色を貼り付け"));
+    QCOMPARE(preview->actions().first()->text(), QStringLiteral("画面から背景色を取得"));
+    QCOMPARE(preview->actions().at(1)->text(), QStringLiteral("画面から文字色を取得"));
+    QCOMPARE(preview->actions().at(3)->text(), QStringLiteral("色を貼り付け"));
     QCOMPARE(preview->actions().last()->text(), QStringLiteral("色覚の見え方"));
     preview->close();
     // The hint on where text.txt can go follows the language; the design's message does not.

@@ -169,5 +169,20 @@ AAA 大きな文字: %5</translation>
         <source>text.txt can be created in this folder: %1</source>
         <translation>text.txtは次のフォルダーに作成できます: %1</translation>
     </message>
+    <message>
+        <source>Pick Background Colour from Screen</source>
+        <translation>画面から背景色を取得</translation>
+    </message>
+    <message>
+        <source>Pick Text Colour from Screen</source>
+        <translation>画面から文字色を取得</translation>
+    </message>
+</context>
+<context>
+    <name>tintaro::ScreenColorPicker</name>
+    <message>
+        <source>The desktop offers no colour picker</source>
+        <translation>デスクトップにカラーピッカーがありません</translation>
+    </message>
 </context>
 </TS>
