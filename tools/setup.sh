@@ -8,13 +8,15 @@ set -euo pipefail
 mode=${1:-start}
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-build_packages=(cmake g++ make python3 qt6-base-dev dpkg-dev fonts-ipafont-gothic
+build_packages=(cmake g++ make python3 qt6-base-dev libfontconfig-dev dpkg-dev fonts-ipafont-gothic
     qt6-tools-dev qt6-l10n-tools)
 run_packages=(qt6-wayland qt6-translations-l10n)
 test_packages=(libgtest-dev xvfb xauth xdotool imagemagick x11-utils clang-format
     desktop-file-utils appstream file lintian
     x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi openbox
-    clang-14 libclang-rt-14-dev weston qt6-wayland qt6-translations-l10n chromium xclip)
+    clang-14 libclang-rt-14-dev weston qt6-wayland qt6-translations-l10n chromium xclip locales)
+# The end-to-end tests run the window in the design's home locale and in a right-to-left one.
+test_locales=(ja_JP.UTF-8 ar_EG.UTF-8)
 
 case $mode in
 start) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;
@@ -37,6 +39,25 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${sudo[@]}" apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
         "${missing[@]}"
+fi
+
+if [ "$mode" = test ]; then
+    # locale -a lists "ja_JP.utf8" for the locale that /etc/locale.gen names "ja_JP.UTF-8".
+    absent=()
+    for name in "${test_locales[@]}"; do
+        locale -a 2>/dev/null | grep -qix "${name%.UTF-8}.utf8" || absent+=("$name")
+    done
+    if [ ${#absent[@]} -gt 0 ]; then
+        echo "Generating locales: ${absent[*]}"
+        sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+        for name in "${absent[@]}"; do
+            "${sudo[@]}" sed -i "s/^# *\($name UTF-8\)$/\1/" /etc/locale.gen
+            grep -qx "$name UTF-8" /etc/locale.gen ||
+                echo "$name UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+        done
+        "${sudo[@]}" locale-gen
+    fi
 fi
 
 # The presets in CMakePresets.json hold every build option; this only picks one.

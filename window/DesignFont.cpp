@@ -1,7 +1,7 @@
 #include "window/DesignFont.h"
 
-#include <QFontDatabase>
-#include <QStringList>
+#include <QString>
+#include <fontconfig/fontconfig.h>
 
 namespace tintaro {
 
@@ -12,27 +12,52 @@ struct Face {
     bool isDesignFace = false;
 };
 
+// A face has a name in every language its font carries, and Qt lists it under the one that suits
+// the locale ("IPA Pゴシック" under Japanese, "IPAPGothic" elsewhere): QFontDatabase::families()
+// would miss the English name, and hasFamily() runs the font system's alias substitution for every
+// name it is asked about. Fontconfig's listing matches a name against all of a font's names and
+// gives the font's names first in the locale's language, as it gives them to Qt. Returns that
+// first name, the one Qt lists the face under, or an empty string when no font has the name.
+QString InstalledName(const QString &family) {
+    FcPattern *pattern = FcPatternCreate();
+    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    QString name;
+    if (pattern && objects &&
+        FcPatternAddString(pattern, FC_FAMILY,
+                           reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()))) {
+        if (FcFontSet *fonts = FcFontList(nullptr, pattern, objects)) {
+            FcChar8 *first = nullptr;
+            if (fonts->nfont > 0 &&
+                FcPatternGetString(fonts->fonts[0], FC_FAMILY, 0, &first) == FcResultMatch) {
+                name = QString::fromUtf8(reinterpret_cast<const char *>(first));
+            }
+            FcFontSetDestroy(fonts);
+        }
+    }
+    if (objects) {
+        FcObjectSetDestroy(objects);
+    }
+    if (pattern) {
+        FcPatternDestroy(pattern);
+    }
+    return name;
+}
+
 // Asking for a family that is not installed makes fontconfig sort its fallbacks again for every
-// size, so the face is looked up once and only an installed one is asked for. The installed
-// families are listed once: QFontDatabase::hasFamily runs the font system's alias substitution
-// for every name it is asked about.
+// size, so the face is looked up once and only an installed one is asked for.
 Face FindFace() {
-    const QStringList installed = QFontDatabase::families();
-    const auto isInstalled = [&installed](const QString &family) {
-        return installed.contains(family, Qt::CaseInsensitive);
-    };
     const QString designFace = QStringLiteral("ＭＳ Ｐゴシック");
-    // The face's Japanese and English names; the font system may list it under either.
+    // A font made elsewhere may carry only one of the face's two names.
     for (const QString &family : {designFace, QStringLiteral("MS PGothic")}) {
-        if (isInstalled(family)) {
-            return {family, true};
+        if (QString name = InstalledName(family); !name.isEmpty()) {
+            return {name, true};
         }
     }
     for (const QString &family : {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
                                   QStringLiteral("Noto Sans CJK JP"),
                                   QStringLiteral("TakaoPGothic"), QStringLiteral("IPAexGothic")}) {
-        if (isInstalled(family)) {
-            return {family, false};
+        if (QString name = InstalledName(family); !name.isEmpty()) {
+            return {name, false};
         }
     }
     // Nothing Japanese is installed: let the font system choose, as it would for any name.
