@@ -84,6 +84,12 @@ Form1::Form1(QWidget *parent)
     setFixedSize(ToPixels({0, 0, 7965, 3390}).size());
     // The whole client area is painted in paintEvent; the controls keep their own palettes.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The window is laid out as the design draws it, in every language. Qt's Arabic, Hebrew or
+    // Persian translation turns the application right to left, which would mirror the bars (a bar
+    // at 0 with its thumb on the right, the arrow keys moving it against the arrow) and the
+    // alignment of every text. The controls inherit the direction; menus and tooltips, windows of
+    // their own, follow the language.
+    setLayoutDirection(Qt::LeftToRight);
 
     createControls();
     // Only after the controls: a text box lays out its empty text in its parent's font while it is
