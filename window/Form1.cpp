@@ -144,7 +144,7 @@ void Form1::createControls() {
     };
 
     struct ScrollBarDesign {
-        QScrollBar *Form1::*control;
+        ChannelScrollBar *Form1::*control;
         const char *name;
         Twips box;
         int value;
@@ -356,10 +356,15 @@ void Form1::updateBodyTag() {
 
 void Form1::setBackColor(const QColor &color) {
     backColor_ = color;
-    // The scroll bars paint every pixel of their own, so the new colour never shows under them.
+    // Where a style leaves part of a bar unpainted the window shows through, so the bar's box is
+    // repainted over the new colour. A bar that paints every pixel of its box hides the window
+    // there, and repainting it would cost a bar's paint for nothing; so would asking the bar that
+    // has just moved, whose own repaint brings the window's under it.
     QRegion changed(rect());
-    for (const QScrollBar *bar : {Hs1, Hs2, Hs3, Hs4, Hs5, Hs6}) {
-        changed -= bar->geometry();
+    for (ChannelScrollBar *bar : {Hs1, Hs2, Hs3, Hs4, Hs5, Hs6}) {
+        if (bar->repaintPending() || bar->coversItsBox()) {
+            changed -= bar->geometry();
+        }
     }
     update(changed);
 }
