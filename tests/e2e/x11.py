@@ -172,9 +172,10 @@ def wait_for(what, probe, timeout=15.0):
 
 
 class App:
-    """One run of a private copy of tintaro, started from a directory that is not its own."""
+    """One run of a private copy of tintaro, started from a directory that is not its own, with
+    the command-line arguments `args`."""
 
-    def __init__(self, name, text_file=None, env=None):
+    def __init__(self, name, text_file=None, env=None, args=()):
         base = os.path.join(session.root, name)
         bin_dir, cwd = os.path.join(base, "bin"), os.path.join(base, "cwd")
         os.makedirs(bin_dir)
@@ -189,7 +190,7 @@ class App:
             f.write("カレント".encode())
 
         self.log = open(os.path.join(base, "output.log"), "w+b")
-        self.proc = subprocess.Popen([exe], cwd=cwd, env=dict(session.env, **(env or {})),
+        self.proc = subprocess.Popen([exe, *args], cwd=cwd, env=dict(session.env, **(env or {})),
                                      stdin=subprocess.DEVNULL, stdout=self.log,
                                      stderr=subprocess.STDOUT,
                                      preexec_fn=die_with_parent(signal.SIGKILL))
