@@ -385,6 +385,9 @@ void Form1::createCssCopy() {
 void Form1::showText3Menu(const QPoint &pos) {
     QMenu *menu = Text3->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt's own menu, in the desktop's language, reads in that language's direction; made for the
+    // text box, it would take the window's.
+    menu->setLayoutDirection(QGuiApplication::layoutDirection());
     menu->addSeparator();
     menu->addAction(copyCssAction_);
     menu->popup(Text3->mapToGlobal(pos));
