@@ -3,11 +3,14 @@
 
 // What single events cost once the window is up, under the offscreen platform:
 //  - one step of a scroll bar, from the key press through the handler to the repaint it causes,
-//    for a background channel (the window repaints) and a text channel (17 labels recolour),
-//    in normal vision and seen through a colour-vision view;
+//    for a background channel (the window repaints) and a text channel (17 labels recolour), under
+//    the platform's style, under a style sheet whose bars let the window show through them, and
+//    seen through a colour-vision view;
+//    the yardstick is a window of the same size with one bar that recolours it (OneBarWindow);
 //  - reading text.txt into the panel, for files of 1 KiB to 1 MiB, per byte.
 // Run it from a Release or RelWithDebInfo build: tintaro_bench_events [--benchmark_... flags].
 
+#include "bench/OneBarWindow.h"
 #include "bench/PaintCounter.h"
 #include "textpanel/TextPanel.h"
 #include "window/AccessKeyLabel.h"
@@ -22,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <utility>
@@ -58,7 +62,16 @@ QByteArray SampleText(qsizetype size, Encoding encoding) {
     return text;
 }
 
-void ScrollBarStep(benchmark::State &state, Form1 *form, const char *barName, Repaint repaint) {
+// Bars that draw only a thin groove and thumb over the window, as KDE's Breeze does.
+constexpr char SeeThroughBars[] = R"(
+QScrollBar:horizontal { background: transparent; border: none; height: 17px; margin: 0; }
+QScrollBar::groove:horizontal { background: transparent; }
+QScrollBar::handle:horizontal { background: #808080; min-width: 20px; margin: 7px 0; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; border: none; background: none; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+)";
+
+void ScrollBarStep(benchmark::State &state, QWidget *form, const char *barName, Repaint repaint) {
     auto *bar = form->findChild<QScrollBar *>(QLatin1String(barName));
     if (bar == nullptr) {
         state.SkipWithError("no such scroll bar");
@@ -138,9 +151,19 @@ int Run(int argc, char **argv) {
     }
     tritanopia->trigger();
     viewForm.show();
-    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(&fullPanelForm) ||
-        !QTest::qWaitForWindowExposed(&viewForm)) {
-        return 1;
+    Form1 seeThroughForm;
+    seeThroughForm.setStyleSheet(QLatin1String(SeeThroughBars));
+    seeThroughForm.show();
+    OneBarWindow oneBar;
+    oneBar.bar()->setObjectName(QStringLiteral("bar"));
+    // Away from both ends, so that a key steps it whichever way QScrollBar turns the arrows.
+    oneBar.bar()->setValue(128);
+    oneBar.show();
+    for (QWidget *window : std::initializer_list<QWidget *>{&form, &fullPanelForm, &seeThroughForm,
+                                                            &oneBar, &viewForm}) {
+        if (!QTest::qWaitForWindowExposed(window)) {
+            return 1;
+        }
     }
 
     const QTemporaryDir scratch;
@@ -162,11 +185,14 @@ int Run(int argc, char **argv) {
 
     const struct {
         const char *name;
-        Form1 *form;
+        QWidget *form;
         const char *bar;
         Repaint repaint;
     } steps[] = {
+        {"ScrollBarStep/yardstick_one_bar/changed_region", &oneBar, "bar", Repaint::ChangedRegion},
         {"ScrollBarStep/Hs1_bg_red/changed_region", &form, "Hs1", Repaint::ChangedRegion},
+        {"ScrollBarStep/Hs1_bg_red_see_through_bars/changed_region", &seeThroughForm, "Hs1",
+         Repaint::ChangedRegion},
         {"ScrollBarStep/Hs1_bg_red/whole_window", &form, "Hs1", Repaint::WholeWindow},
         {"ScrollBarStep/Hs4_text_red/changed_region", &form, "Hs4", Repaint::ChangedRegion},
         {"ScrollBarStep/Hs4_text_red/whole_window", &form, "Hs4", Repaint::WholeWindow},

@@ -14,9 +14,9 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # README.md's install commands name the first three lists too; tests/setup/test_setup.py keeps
 # them equal.
-# The plain build without a preset: the compiler, Qt and its translation tools, python3 for the
-# icons.
-program_packages=(cmake g++ make python3 qt6-base-dev qt6-tools-dev qt6-l10n-tools)
+# The plain build without a preset: the compiler, Qt and its translation tools, fontconfig (which
+# finds the window's face by any of its names), python3 for the icons.
+program_packages=(cmake g++ make python3 qt6-base-dev qt6-tools-dev qt6-l10n-tools libfontconfig-dev)
 # The release preset on top: dpkg-buildflags and dpkg-shlibdeps, and `file`, without which
 # cpack's DEB generator stops.
 package_packages=(dpkg-dev file)
@@ -27,9 +27,11 @@ test_packages=(libgtest-dev xvfb xauth xdotool imagemagick x11-utils clang-forma
     desktop-file-utils appstream file lintian
     x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi openbox
     clang-14 libclang-rt-14-dev weston qt6-wayland qt6-translations-l10n chromium xclip reuse
-    libbenchmark-dev libxcb1-dev fonts-urw-base35 xdg-desktop-portal python3-dbus python3-gi)
+    libbenchmark-dev libxcb1-dev fonts-urw-base35 xdg-desktop-portal python3-dbus python3-gi locales)
 # Chromium's setuid sandbox, for a user who is not root where user namespaces are closed to them.
 test_packages+=(chromium-sandbox)
+# The end-to-end tests run the window in the design's home locale and in a right-to-left one.
+test_locales=(ja_JP.UTF-8 ar_EG.UTF-8)
 
 case $mode in
 start) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;
@@ -81,6 +83,33 @@ EOF
     "${sudo[@]}" apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
         "${missing[@]}"
+fi
+
+if [ "$mode" = test ]; then
+    # locale -a lists "ja_JP.utf8" for the locale that /etc/locale.gen names "ja_JP.UTF-8".
+    absent=()
+    for name in "${test_locales[@]}"; do
+        locale -a 2>/dev/null | grep -qix "${name%.UTF-8}.utf8" || absent+=("$name")
+    done
+    if [ ${#absent[@]} -gt 0 ]; then
+        sudo=()
+        if [ "$(id -u)" -ne 0 ]; then
+            if ! command -v sudo >/dev/null 2>&1; then
+                echo "$0: the tests need the locales ${absent[*]}, and there is no sudo here to" \
+                    "generate them with. Add each as \"NAME UTF-8\" to /etc/locale.gen and run" \
+                    "locale-gen as root, then run \"bash $0 $mode\" again." >&2
+                exit 1
+            fi
+            sudo=(sudo)
+        fi
+        echo "Generating locales: ${absent[*]}"
+        for name in "${absent[@]}"; do
+            "${sudo[@]}" sed -i "s/^# *\($name UTF-8\)$/\1/" /etc/locale.gen
+            grep -qx "$name UTF-8" /etc/locale.gen ||
+                echo "$name UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+        done
+        "${sudo[@]}" locale-gen
+    fi
 fi
 
 # The presets in CMakePresets.json hold every build option; this only picks one.

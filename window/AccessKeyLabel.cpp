@@ -94,6 +94,9 @@ QSize AccessKeyLabel::sizeHint() const {
 
 void AccessKeyLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    // A painter starts in the application's direction, and an Arabic or Hebrew translation of Qt
+    // turns that right to left, which would swap the label's left and right alignment.
+    painter.setLayoutDirection(layoutDirection());
     painter.setPen(textColor());
     if (wordWrap_) {
         drawWrapped(painter);
@@ -110,44 +113,67 @@ void AccessKeyLabel::drawWrapped(QPainter &painter) {
     if (!wrapped_) {
         wrapped_ = layOutWrapped();
     }
-    wrapped_->draw(&painter, QPointF(0, 0));
+    for (const auto &paragraph : *wrapped_) {
+        paragraph->draw(&painter, QPointF(0, 0));
+    }
 }
 
-std::unique_ptr<QTextLayout> AccessKeyLabel::layOutWrapped() {
+// Each line of the text is a paragraph of its own, as in any plain text, and reads in the
+// direction its own first letters give: a Japanese line keeps its "。" at its end, an Arabic line
+// reads from the right, whatever the desktop's language. A QTextOption would otherwise take the
+// application's direction, which an Arabic or Hebrew translation of Qt turns to right to left.
+// Every line keeps to the edge the alignment names, in either direction.
+std::vector<std::unique_ptr<QTextLayout>> AccessKeyLabel::layOutWrapped() {
     QList<qsizetype> keys;
-    QString plain = WithoutAccessKeyMarks(displayText(), &keys);
-    plain.replace(u'\n', QChar(QChar::LineSeparator));
+    const QString plain = WithoutAccessKeyMarks(displayText(), &keys);
     QTextCharFormat underlined;
     underlined.setFontUnderline(true);
-    QList<QTextLayout::FormatRange> accessKeys;
-    for (const qsizetype key : keys) {
-        accessKeys.append({int(key), 1, underlined});
-    }
 
-    auto layout = std::make_unique<QTextLayout>(plain, font(), this);
-    QTextOption option(alignment_ & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout->setTextOption(option);
-    layout->setFormats(accessKeys);
-    layout->setCacheEnabled(true);
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
     // Lines below the bottom edge would be cut off anyway, so they are not laid out. The leading
     // goes between lines, not above the first one, as QPainter::drawText (and so QLabel) places
     // them.
     const qreal leading = fontMetrics().leading();
     qreal y = -leading;
-    layout->beginLayout();
-    while (y < height()) {
-        QTextLine line = layout->createLine();
-        if (!line.isValid()) {
-            break;
+    qsizetype start = 0;
+    auto key = keys.cbegin();
+    while (start <= plain.size() && y < height()) {
+        qsizetype end = plain.indexOf(u'\n', start);
+        if (end < 0) {
+            end = plain.size();
         }
-        line.setLineWidth(width());
-        y = std::ceil(y + leading);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
+        const QString text = plain.sliced(start, end - start);
+        QList<QTextLayout::FormatRange> accessKeys;
+        for (; key != keys.cend() && *key < end; ++key) {
+            // A mark before a line break marks no character of any line.
+            if (*key >= start) {
+                accessKeys.append({int(*key - start), 1, underlined});
+            }
+        }
+
+        auto layout = std::make_unique<QTextLayout>(text, font(), this);
+        QTextOption option((alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignAbsolute);
+        option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout->setTextOption(option);
+        layout->setFormats(accessKeys);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        while (y < height()) {
+            QTextLine line = layout->createLine();
+            if (!line.isValid()) {
+                break;
+            }
+            line.setLineWidth(width());
+            y = std::ceil(y + leading);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout->endLayout();
+        paragraphs.push_back(std::move(layout));
+        start = end + 1;
     }
-    layout->endLayout();
-    return layout;
+    return paragraphs;
 }
 
 void AccessKeyLabel::resizeEvent(QResizeEvent *event) {

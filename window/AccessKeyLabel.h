@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QPainter;
 class QTextLayout;
@@ -56,7 +58,7 @@ protected:
 private:
     int drawFlags() const;
     void drawWrapped(QPainter &painter);
-    std::unique_ptr<QTextLayout> layOutWrapped();
+    std::vector<std::unique_ptr<QTextLayout>> layOutWrapped();
     QString displayText() const;
     void fitToText();
 
@@ -65,7 +67,8 @@ private:
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap_ = false;
     bool autoSize_ = false;
-    std::unique_ptr<QTextLayout> wrapped_;
+    // One layout for each line of the text, once laid out.
+    std::optional<std::vector<std::unique_ptr<QTextLayout>>> wrapped_;
 };
 
 } // namespace tintaro

@@ -3,6 +3,7 @@
 
 #include "window/ChannelScrollBar.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
@@ -50,7 +51,52 @@ void ChannelScrollBar::keyPressEvent(QKeyEvent *event) {
     event->accept();
 }
 
+void ChannelScrollBar::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
+        coversItsBox_.reset();
+    }
+    QScrollBar::changeEvent(event);
+}
+
+void ChannelScrollBar::sliderChange(SliderChange change) {
+    QScrollBar::sliderChange(change);
+    repaintPending_ = true;
+}
+
+bool ChannelScrollBar::coversItsBox() {
+    if (!coversItsBox_) {
+        // Painted alone onto a see-through image, at the screen's density: any pixel the bar
+        // leaves unpainted or only tints stays short of opaque.
+        const qreal ratio = devicePixelRatioF();
+        QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        probing_ = true;
+        render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        probing_ = false;
+        bool covers = true;
+        for (int y = 0; y < image.height() && covers; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width() && covers; ++x) {
+                covers = qAlpha(line[x]) == 255;
+            }
+        }
+        coversItsBox_ = covers;
+    }
+    return *coversItsBox_;
+}
+
 void ChannelScrollBar::paintEvent(QPaintEvent *event) {
+    // Whatever made the bar paint again (a new value, the pointer over it, the focus) may have
+    // opened a gap in it. A bar that leaves gaps is repainted on every background step, and so
+    // keeps that answer until another style or palette may close them: found again on every
+    // step, it would cost a second paint of the bar each time.
+    if (!probing_) {
+        if (coversItsBox_.value_or(false)) {
+            coversItsBox_.reset();
+        }
+        repaintPending_ = false;
+    }
     QScrollBar::paintEvent(event);
     if (!hasFocus()) {
         return;

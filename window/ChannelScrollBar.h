@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QScrollBar>
+#include <optional>
 
 namespace tintaro {
 
@@ -18,9 +19,26 @@ class ChannelScrollBar : public QScrollBar {
 public:
     explicit ChannelScrollBar(QWidget *parent = nullptr);
 
+    // Whether the bar, as it looks now, paints every pixel of its box, so that nothing of the
+    // window behind it shows. Styles differ: Fusion fills the box, a style sheet or KDE's Breeze
+    // may draw only a thin groove. Found by painting the bar once; a yes is kept until the bar
+    // paints again, which every change of its looks brings.
+    bool coversItsBox();
+
+    // Whether the bar's value has changed since it last painted. Its repaint, already on its way,
+    // brings the repaint of whatever lies under it, since the bar does not promise to cover it.
+    bool repaintPending() const { return repaintPending_; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void sliderChange(SliderChange change) override;
+
+private:
+    std::optional<bool> coversItsBox_;
+    bool probing_ = false;
+    bool repaintPending_ = false;
 };
 
 } // namespace tintaro

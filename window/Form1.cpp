@@ -82,6 +82,12 @@ Form1::Form1(QWidget *parent)
     setFixedSize(ToPixels({0, 0, 7965, 3390}).size());
     // The whole client area is painted in paintEvent; the controls keep their own palettes.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The window is laid out as the design draws it, in every language. Qt's Arabic, Hebrew or
+    // Persian translation turns the application right to left, which would mirror the bars (a bar
+    // at 0 with its thumb on the right, the arrow keys moving it against the arrow) and the
+    // alignment of every text. The controls inherit the direction; menus and tooltips, windows of
+    // their own, follow the language.
+    setLayoutDirection(Qt::LeftToRight);
 
     createControls();
     // Only after the controls: a text box lays out its empty text in its parent's font while it is
@@ -160,7 +166,7 @@ void Form1::createControls() {
     };
 
     struct ScrollBarDesign {
-        QScrollBar *Form1::*control;
+        ChannelScrollBar *Form1::*control;
         const char *name;
         Twips box;
         int value;
@@ -376,10 +382,15 @@ void Form1::updateBodyTag() {
 
 void Form1::setBackColor(const QColor &color) {
     backColor_ = color;
-    // The scroll bars paint every pixel of their own, so the new colour never shows under them.
+    // Where a style leaves part of a bar unpainted the window shows through, so the bar's box is
+    // repainted over the new colour. A bar that paints every pixel of its box hides the window
+    // there, and repainting it would cost a bar's paint for nothing; so would asking the bar that
+    // has just moved, whose own repaint brings the window's under it.
     QRegion changed(rect());
-    for (const QScrollBar *bar : {Hs1, Hs2, Hs3, Hs4, Hs5, Hs6}) {
-        changed -= bar->geometry();
+    for (ChannelScrollBar *bar : {Hs1, Hs2, Hs3, Hs4, Hs5, Hs6}) {
+        if (bar->repaintPending() || bar->coversItsBox()) {
+            changed -= bar->geometry();
+        }
     }
     update(changed);
 }
@@ -423,6 +434,9 @@ void Form1::createActions() {
 void Form1::showText3Menu(const QPoint &pos) {
     QMenu *menu = Text3->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt's own menu, in the desktop's language, reads in that language's direction; made for the
+    // text box, it would take the window's.
+    menu->setLayoutDirection(QGuiApplication::layoutDirection());
     menu->addSeparator();
     menu->addAction(copyCssAction_);
     menu->popup(Text3->mapToGlobal(pos));

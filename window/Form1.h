@@ -18,6 +18,7 @@ class QScrollBar;
 namespace tintaro {
 
 class AccessKeyLabel;
+class ChannelScrollBar;
 class ColorVisionViews;
 class PreviewMenu;
 enum class PasteProblem;
@@ -128,12 +129,12 @@ private:
     QLineEdit *Text3 = nullptr;
     QLineEdit *Text2 = nullptr;
     QLineEdit *Text1 = nullptr;
-    QScrollBar *Hs4 = nullptr;
-    QScrollBar *Hs5 = nullptr;
-    QScrollBar *Hs6 = nullptr;
-    QScrollBar *Hs3 = nullptr;
-    QScrollBar *Hs2 = nullptr;
-    QScrollBar *Hs1 = nullptr;
+    ChannelScrollBar *Hs4 = nullptr;
+    ChannelScrollBar *Hs5 = nullptr;
+    ChannelScrollBar *Hs6 = nullptr;
+    ChannelScrollBar *Hs3 = nullptr;
+    ChannelScrollBar *Hs2 = nullptr;
+    ChannelScrollBar *Hs1 = nullptr;
     AccessKeyLabel *Label17 = nullptr;
     AccessKeyLabel *Label1 = nullptr;
     AccessKeyLabel *Label16 = nullptr;

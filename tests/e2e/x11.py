@@ -199,7 +199,8 @@ def wait_for(what, probe, timeout=15.0):
 
 
 class App:
-    """One run of a private copy of tintaro, started from a directory that is not its own."""
+    """One run of a private copy of tintaro, started from a directory that is not its own, with
+    the command-line arguments `args`."""
 
     def __init__(self, name, text_file=None, env=None, args=()):
         base = os.path.join(session.root, name)

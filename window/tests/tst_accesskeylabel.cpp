@@ -4,18 +4,24 @@
 #include "window/AccessKeyLabel.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 using tintaro::AccessKeyLabel;
 
 namespace {
 
-QImage Render(const QString &text, const QSize &size = QSize(80, 24), bool wordWrap = false) {
+QImage Render(const QString &text, const QSize &size = QSize(80, 24), bool wordWrap = false,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
     QWidget backdrop;
+    // Left to right in every language, as the window that holds the labels is.
+    backdrop.setLayoutDirection(Qt::LeftToRight);
     backdrop.resize(size);
     AccessKeyLabel label(&backdrop);
     label.setGeometry(QRect(QPoint(0, 0), size));
+    label.setAlignment(align);
     label.setWordWrap(wordWrap);
     label.setTextColor(Qt::black);
     label.setText(text);
@@ -23,6 +29,28 @@ QImage Render(const QString &text, const QSize &size = QSize(80, 24), bool wordW
     image.fill(Qt::white);
     label.render(&image);
     return image;
+}
+
+// The label as a shown window paints it: through the backing store, where the painter starts out in
+// the application's direction (QWidget::render hands it the widget's own).
+QImage Shown(const QString &text, const QSize &size, bool wordWrap, Qt::Alignment align) {
+    QWidget backdrop;
+    backdrop.setLayoutDirection(Qt::LeftToRight);
+    backdrop.setFixedSize(size);
+    QPalette palette = backdrop.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    backdrop.setPalette(palette);
+    AccessKeyLabel label(&backdrop);
+    label.setGeometry(QRect(QPoint(0, 0), size));
+    label.setAlignment(align);
+    label.setWordWrap(wordWrap);
+    label.setTextColor(Qt::black);
+    label.setText(text);
+    backdrop.show();
+    if (!QTest::qWaitForWindowExposed(&backdrop)) {
+        return {};
+    }
+    return backdrop.screen()->grabWindow(backdrop.winId()).toImage();
 }
 
 } // namespace
@@ -43,6 +71,9 @@ private slots:
     void wrapsAtASpaceWhereOneFits();
     void wrappedTextFollowsChangesOfTextSizeAndFont();
     void wrappedLinesSitWhereThePainterPutsThem();
+    void drawsTheSameInARightToLeftApplication_data();
+    void drawsTheSameInARightToLeftApplication();
+    void eachWrappedLineReadsInItsOwnDirection();
 };
 
 void tst_AccessKeyLabel::ampersandMarksAnAccessKey_data() {
@@ -258,6 +289,69 @@ void tst_AccessKeyLabel::wrappedLinesSitWhereThePainterPutsThem() {
                      QString(text).replace("\r\n", "\n"));
     painter.end();
     QCOMPARE(wrapped, painted);
+}
+
+// An Arabic or Hebrew translation of Qt turns the application right to left; a label in a window
+// kept left to right must not follow it, neither in its alignment nor in the order of its text.
+void tst_AccessKeyLabel::drawsTheSameInARightToLeftApplication_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wordWrap");
+    QTest::addColumn<int>("align");
+    // Sized to its text, a value label's fraction of a pixel shows which edge the text keeps.
+    QTest::newRow("right-aligned value") << "255" << false << int(Qt::AlignRight);
+    QTest::newRow("left-aligned caption") << "R" << false << int(Qt::AlignLeft);
+    QTest::newRow("wrapped Japanese ending in 。")
+        << "text.txtが存在しません。\r\n新たに作成し、その中に任意の文字を打てば、この欄に表示"
+           "されます。"
+        << true << int(Qt::AlignLeft);
+    QTest::newRow("wrapped Arabic and Latin lines, an access key on the second")
+        << "شكرا abc!\r\nabc &def (1)" << true << int(Qt::AlignLeft);
+}
+
+void tst_AccessKeyLabel::drawsTheSameInARightToLeftApplication() {
+    QFETCH(QString, text);
+    QFETCH(bool, wordWrap);
+    QFETCH(int, align);
+    const QSize box(wordWrap ? 177 : 40, wordWrap ? 120 : 24);
+    const Qt::Alignment alignment = Qt::Alignment(align) | Qt::AlignTop;
+    const QImage leftToRight = Shown(text, box, wordWrap, alignment);
+    QVERIFY(!leftToRight.isNull());
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const QImage inRightToLeft = Shown(text, box, wordWrap, alignment);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(inRightToLeft, leftToRight);
+}
+
+// Each line of a text is a paragraph of its own, as in any plain text file: an Arabic line reads
+// from the right even below a Latin one, and is still drawn from the left edge.
+void tst_AccessKeyLabel::eachWrappedLineReadsInItsOwnDirection() {
+    const QSize box(120, 60);
+    const QString arabic = "شكرا abc";
+    const QImage alone = Render(arabic, box, true);
+    const QImage below = Render("abc\r\n" + arabic, box, true);
+    // The Arabic line of "below" is "alone" moved down by one line.
+    bool found = false;
+    for (int dy = 1; dy < box.height() / 2 && !found; ++dy) {
+        found = below.copy(0, dy, box.width(), box.height() - dy) ==
+                alone.copy(0, 0, box.width(), box.height() - dy);
+    }
+    QVERIFY2(found, "the second line is not drawn as the same line alone");
+    // Right to left, the Latin word comes first from the left: drawn as a left-to-right line that
+    // holds the Arabic word in a right-to-left isolate after it.
+    QCOMPARE(alone, Render(u"abc \u2067شكرا\u2069"_qs, box, true));
+    // Drawn from the left edge, and nowhere near the right one.
+    const QRgb background = alone.pixel(box.width() - 1, box.height() - 1);
+    int left = box.width(), right = -1;
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) {
+            if (alone.pixel(x, y) != background) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    QVERIFY2(left <= 3, qPrintable(QString("the line starts at x = %1").arg(left)));
+    QVERIFY2(right < box.width() - 20, qPrintable(QString("the line ends at x = %1").arg(right)));
 }
 
 QTEST_MAIN(tst_AccessKeyLabel)

@@ -16,6 +16,7 @@
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
@@ -24,6 +25,8 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 using tintaro::AccessKeyLabel;
 using tintaro::Form1;
@@ -76,6 +79,53 @@ void Type(QLineEdit *edit, const QString &text) {
 
 enum class Action { ArrowLeft, ArrowRight, TrackLeft, TrackRight, Key };
 
+// Bars that draw a thin groove and thumb over the window, as KDE's Breeze does.
+const char SeeThroughBars[] = R"(
+QScrollBar:horizontal { background: transparent; border: none; height: 17px; margin: 0; }
+QScrollBar::groove:horizontal { background: transparent; }
+QScrollBar::handle:horizontal { background: #808080; min-width: 20px; margin: 7px 0; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; border: none; background: none; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+)";
+
+// Bars that cover their box at 0 and leave the track left of the thumb unpainted: whether the
+// window shows through depends on the value.
+const char SeeThroughLeftOfTheThumb[] = R"(
+QScrollBar:horizontal { background: transparent; border: none; height: 17px; margin: 0; }
+QScrollBar::handle:horizontal { background: #808080; min-width: 20px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; border: none; background: none; }
+QScrollBar::add-page { background: #404040; }
+QScrollBar::sub-page { background: none; }
+)";
+
+// What the window shows now, as the backing store holds it after the repaints that were asked
+// for, and what it would show painted whole.
+QImage OnScreen(QWidget *window) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage PaintedWhole(QWidget *window) {
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Counts the paint events a widget receives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
@@ -107,6 +157,9 @@ private slots:
     void typedCodeGoesUnchangedIntoTheTag();
     void longPasteGoesIntoTheTagBoxWhole();
     void backgroundPaintsOnlyTheWindowAndTextColourOnlyTheLabels();
+    void newBackgroundShowsUnderEveryBarWhateverTheStyle_data();
+    void newBackgroundShowsUnderEveryBarWhateverTheStyle();
+    void barsThatCoverTheirBoxAreLeftOutOfABackgroundStep();
     void assistiveToolsHearWhatEachControlSets();
     void panelSaysWhereTheMissingFileCanBeCreated();
 
@@ -640,6 +693,55 @@ void tst_Form1::backgroundPaintsOnlyTheWindowAndTextColourOnlyTheLabels() {
     }
     QVERIFY(textColourSeen);
     QCOMPARE(caption.pixelColor(0, 0), red);
+}
+
+void tst_Form1::newBackgroundShowsUnderEveryBarWhateverTheStyle_data() {
+    QTest::addColumn<QString>("styleSheet");
+    QTest::newRow("platform style") << QString();
+    QTest::newRow("see-through bars") << QString::fromLatin1(SeeThroughBars);
+    QTest::newRow("see-through left of the thumb") << QString::fromLatin1(SeeThroughLeftOfTheThumb);
+}
+
+void tst_Form1::newBackgroundShowsUnderEveryBarWhateverTheStyle() {
+    QFETCH(QString, styleSheet);
+    form->setStyleSheet(styleSheet);
+    QCOMPARE(OnScreen(form), PaintedWhole(form));
+
+    // Steps of one bar and then another: the second finds the first with its thumb moved.
+    const std::pair<const char *, Qt::Key> steps[] = {
+        {"Hs2", Qt::Key_Right},    {"Hs1", Qt::Key_End},  {"Hs2", Qt::Key_Right},
+        {"Hs3", Qt::Key_PageDown}, {"Hs1", Qt::Key_Left}, {"Hs3", Qt::Key_Home},
+    };
+    for (const auto &[name, key] : steps) {
+        QScrollBar *bar = findBar(name);
+        bar->setFocus();
+        QTest::keyClick(bar, key);
+        const QImage shown = OnScreen(form);
+        QVERIFY2(shown == PaintedWhole(form),
+                 qPrintable(QStringLiteral("after %1 on %2 the window shows an old background")
+                                .arg(QKeySequence(key).toString(), name)));
+    }
+}
+
+// Repainting a bar that hides the window behind it would cost its paint for nothing.
+void tst_Form1::barsThatCoverTheirBoxAreLeftOutOfABackgroundStep() {
+    QScrollBar *moved = findBar("Hs1");
+    moved->setFocus();
+    QTest::keyClick(moved, Qt::Key_Right);
+    OnScreen(form);
+
+    std::vector<std::unique_ptr<PaintCount>> others;
+    for (const char *name : {"Hs2", "Hs3", "Hs4", "Hs5", "Hs6"}) {
+        others.push_back(std::make_unique<PaintCount>(findBar(name)));
+    }
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_End}) {
+        QTest::keyClick(moved, key);
+        OnScreen(form);
+    }
+    QCOMPARE(form->backColor(), QColor(255, 0, 0));
+    for (const auto &count : others) {
+        QCOMPARE(count->count, 0);
+    }
 }
 
 void tst_Form1::assistiveToolsHearWhatEachControlSets() {

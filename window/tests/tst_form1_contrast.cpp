@@ -16,6 +16,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +38,7 @@ private slots:
     void descriptionAndOpenTooltipFollowTheBars();
     void copiesTheBoxesAsCssFromMenuAndShortcut();
     void japaneseLocaleTranslatesQtAndTheAddedTexts();
+    void rightToLeftLanguageTurnsTheMenuButNotTheWindow();
 
 private:
     template <typename T> T *findControl(const QString &name) const {
@@ -239,6 +241,34 @@ void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
     QCOMPARE(form->windowTitle(), QStringLiteral("Tintaro — 2型2色覚"));
     QVERIFY2(description().startsWith(QStringLiteral("色覚の見え方: 2型2色覚\nコントラスト比 ")),
              qPrintable(description()));
+}
+
+// An Arabic or Hebrew translation of Qt turns the application right to left.
+void tst_Form1Contrast::rightToLeftLanguageTurnsTheMenuButNotTheWindow() {
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        QVERIFY2(!control->isRightToLeft(), qPrintable(control->objectName()));
+    }
+    // The arrows move the thumb the way they point.
+    auto *bar = tintaro::FindControl<QScrollBar>(&window, "Hs2");
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->value(), 1);
+    QTest::keyClick(bar, Qt::Key_Left);
+    QCOMPARE(bar->value(), 0);
+
+    auto *text3 = tintaro::FindControl<QLineEdit>(&window, "Text3");
+    const QPoint at = text3->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, text3->mapToGlobal(at));
+    QApplication::sendEvent(text3, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(menu->isRightToLeft());
+    menu->close();
 }
 
 QTEST_MAIN(tst_Form1Contrast)
