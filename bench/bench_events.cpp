@@ -62,14 +62,12 @@ QByteArray SampleText(qsizetype size, Encoding encoding) {
     return text;
 }
 
-// Bars that draw only a thin groove and thumb over the window, as KDE's Breeze does.
-constexpr char SeeThroughBars[] = R"(
-QScrollBar:horizontal { background: transparent; border: none; height: 17px; margin: 0; }
-QScrollBar::groove:horizontal { background: transparent; }
-QScrollBar::handle:horizontal { background: #808080; min-width: 20px; margin: 7px 0; }
-QScrollBar::add-line, QScrollBar::sub-line { width: 0; border: none; background: none; }
-QScrollBar::add-page, QScrollBar::sub-page { background: none; }
-)";
+// Bars that draw only a thin groove and thumb over the window, as KDE's Breeze does; one sheet for
+// the tests and the benchmark.
+QString SeeThroughBars() {
+    QFile sheet(QStringLiteral(TINTARO_SEE_THROUGH_BARS));
+    return sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString();
+}
 
 void ScrollBarStep(benchmark::State &state, QWidget *form, const char *barName, Repaint repaint) {
     auto *bar = form->findChild<QScrollBar *>(QLatin1String(barName));
@@ -152,7 +150,11 @@ int Run(int argc, char **argv) {
     tritanopia->trigger();
     viewForm.show();
     Form1 seeThroughForm;
-    seeThroughForm.setStyleSheet(QLatin1String(SeeThroughBars));
+    const QString seeThrough = SeeThroughBars();
+    if (seeThrough.isEmpty()) {
+        return 1;
+    }
+    seeThroughForm.setStyleSheet(seeThrough);
     seeThroughForm.show();
     OneBarWindow oneBar;
     oneBar.bar()->setObjectName(QStringLiteral("bar"));

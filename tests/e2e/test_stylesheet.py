@@ -21,13 +21,8 @@ from x11 import App
 TOOLS = ("Xvfb", "xdotool", "import")
 
 # The bars are transparent but for a 3-pixel thumb across their middle rows.
-SEE_THROUGH_BARS = """
-QScrollBar:horizontal { background: transparent; border: none; height: 17px; margin: 0; }
-QScrollBar::groove:horizontal { background: transparent; }
-QScrollBar::handle:horizontal { background: #808080; min-width: 20px; margin: 7px 0; }
-QScrollBar::add-line, QScrollBar::sub-line { width: 0; border: none; background: none; }
-QScrollBar::add-page, QScrollBar::sub-page { background: none; }
-"""
+SEE_THROUGH_BARS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                                "see-through-bars.qss")
 
 # Client coordinates of the bars' tops, Hs1 to Hs6; each is 169 wide from x = 32.
 BAR_TOPS = {"Hs1": 56, "Hs2": 80, "Hs3": 104, "Hs4": 152, "Hs5": 176, "Hs6": 200}
@@ -47,10 +42,7 @@ STEPS = (
 
 class SeeThroughBars(unittest.TestCase):
     def test_new_background_shows_under_every_bar(self):
-        sheet = os.path.join(x11.session.root, "see-through.qss")
-        with open(sheet, "w") as f:
-            f.write(SEE_THROUGH_BARS)
-        app = App("SeeThroughBars", args=["-stylesheet", sheet])
+        app = App("SeeThroughBars", args=["-stylesheet", SEE_THROUGH_BARS])
         self.addCleanup(app.close)
         app.focus()
         for keys, background in STEPS:

@@ -79,14 +79,12 @@ void Type(QLineEdit *edit, const QString &text) {
 
 enum class Action { ArrowLeft, ArrowRight, TrackLeft, TrackRight, Key };
 
-// Bars that draw a thin groove and thumb over the window, as KDE's Breeze does.
-const char SeeThroughBars[] = R"(
-QScrollBar:horizontal { background: transparent; border: none; height: 17px; margin: 0; }
-QScrollBar::groove:horizontal { background: transparent; }
-QScrollBar::handle:horizontal { background: #808080; min-width: 20px; margin: 7px 0; }
-QScrollBar::add-line, QScrollBar::sub-line { width: 0; border: none; background: none; }
-QScrollBar::add-page, QScrollBar::sub-page { background: none; }
-)";
+// Bars that draw only a thin groove and thumb over the window, as KDE's Breeze does; one sheet for
+// the tests and the benchmark.
+QString SeeThroughBars() {
+    QFile sheet(QStringLiteral(TINTARO_SEE_THROUGH_BARS));
+    return sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString();
+}
 
 // Bars that cover their box at 0 and leave the track left of the thumb unpainted: whether the
 // window shows through depends on the value.
@@ -698,7 +696,9 @@ void tst_Form1::backgroundPaintsOnlyTheWindowAndTextColourOnlyTheLabels() {
 void tst_Form1::newBackgroundShowsUnderEveryBarWhateverTheStyle_data() {
     QTest::addColumn<QString>("styleSheet");
     QTest::newRow("platform style") << QString();
-    QTest::newRow("see-through bars") << QString::fromLatin1(SeeThroughBars);
+    const QString seeThrough = SeeThroughBars();
+    QVERIFY2(!seeThrough.isEmpty(), TINTARO_SEE_THROUGH_BARS);
+    QTest::newRow("see-through bars") << seeThrough;
     QTest::newRow("see-through left of the thumb") << QString::fromLatin1(SeeThroughLeftOfTheThumb);
 }
 
