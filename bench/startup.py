@@ -64,8 +64,11 @@ def start_xvfb(stack, scratch):
     read_fd, write_fd = os.pipe()
     log = open(os.path.join(scratch, "xvfb.log"), "wb")
     stack.callback(log.close)
+    # -noreset: otherwise the server starts over each time its last client leaves, which is between
+    # any two programs here, and a program that connects meanwhile may find no server.
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", SCREEN, "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=(write_fd,), stdout=log, stderr=log, preexec_fn=_die_with_parent)
     os.close(write_fd)
 
