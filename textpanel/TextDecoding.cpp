@@ -2,9 +2,11 @@
 
 #include <QStringDecoder>
 #include <QtGlobal>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -16,11 +18,6 @@ constexpr char16_t ReplacementCharacter = u'\uFFFD';
 constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
 constexpr QByteArrayView Utf16LeMark("\xFF\xFE");
 constexpr QByteArrayView Utf16BeMark("\xFE\xFF");
-
-// QString holds UTF-16 in the machine's byte order. For CP932, whose characters all lie in the BMP
-// outside the surrogates, UCS-2 is the same; glibc has it built in, whereas UTF-16 is a second
-// converter module that every character passes through after CP932's own.
-constexpr const char *Ucs2Name = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "UCS-2LE" : "UCS-2BE";
 
 // Neither mark can start text in UTF-8 or CP932, where 0xFE and 0xFF never occur.
 std::optional<QStringConverter::Encoding> Utf16ByMark(QByteArrayView bytes) {
@@ -173,44 +170,52 @@ struct Cp932Text {
 // which swaps the control bytes 0x1A, 0x1C and 0x7F, turns invalid single bytes into the control
 // character U+001A, and silently drops a lead byte left at the end. Nothing when glibc has no
 // CP932 module.
+// glibc converts CP932 in one step only to its own UCS-4, wchar_t; UTF-16 or UCS-2 would be a
+// second step for every character, which cost as much again. So the characters come as wchar_t a
+// chunk at a time and are narrowed here: all of CP932's lie in the BMP, outside the surrogates.
 std::optional<Cp932Text> DecodeCp932(QByteArrayView bytes) {
-    const iconv_t opened = iconv_open(Ucs2Name, "CP932");
+    static_assert(sizeof(wchar_t) == sizeof(char32_t), "glibc's wchar_t holds UCS-4");
+    const iconv_t opened = iconv_open("WCHAR_T", "CP932");
     if (opened == reinterpret_cast<iconv_t>(-1)) {
         return std::nullopt;
     }
     const std::unique_ptr<void, decltype(&iconv_close)> converter(opened, &iconv_close);
 
     Cp932Text result;
-    // Every character CP932 has lies in the BMP, so each input byte yields at most one UTF-16
-    // unit, replacements included.
+    // Each input byte yields at most one UTF-16 unit, replacements included.
     result.text.resize(bytes.size());
-    char *const outBegin = reinterpret_cast<char *>(result.text.data());
-    char *out = outBegin;
-    size_t outLeft = static_cast<size_t>(bytes.size()) * sizeof(QChar);
+    char16_t *const outBegin = reinterpret_cast<char16_t *>(result.text.data());
+    char16_t *const outEnd = outBegin + bytes.size();
+    char16_t *out = outBegin;
     // iconv's signature isn't const-correct; it only reads the input.
     char *in = const_cast<char *>(bytes.data());
     size_t inLeft = static_cast<size_t>(bytes.size());
-    while (inLeft > 0) {
-        if (iconv(converter.get(), &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1)) {
-            break;
+    wchar_t chunk[4096];
+    while (inLeft > 0 && out < outEnd) {
+        char *chunkEnd = reinterpret_cast<char *>(chunk);
+        size_t chunkLeft = std::min(std::size(chunk), size_t(outEnd - out)) * sizeof(wchar_t);
+        const bool stopped =
+            iconv(converter.get(), &in, &inLeft, &chunkEnd, &chunkLeft) == static_cast<size_t>(-1);
+        const int reason = stopped ? errno : 0;
+        out = std::transform(chunk, reinterpret_cast<wchar_t *>(chunkEnd), out,
+                             [](wchar_t unit) { return static_cast<char16_t>(unit); });
+        if (!stopped || reason == E2BIG) {
+            continue;
         }
-        if (errno == EINVAL) {
+        if (reason == EINVAL) {
             result.cutOffLength = static_cast<qsizetype>(inLeft);
             break;
         }
-        if (errno != EILSEQ || outLeft < sizeof(QChar)) {
+        if (reason != EILSEQ || out == outEnd) {
             break; // cannot happen given the sizing above; stop rather than spin
         }
         // Replace only the first byte: the next one may well start a valid character.
-        const qsizetype written = (out - outBegin) / qsizetype(sizeof(QChar));
-        result.text[written] = QChar(ReplacementCharacter);
+        *out++ = ReplacementCharacter;
         ++result.strayBytes;
-        out += sizeof(QChar);
-        outLeft -= sizeof(QChar);
         ++in;
         --inLeft;
     }
-    result.text.truncate((out - outBegin) / qsizetype(sizeof(QChar)));
+    result.text.truncate(out - outBegin);
     return result;
 }
 
