@@ -19,7 +19,8 @@ grab that shows the settled frame, and reads VmRSS once the frame has settled. T
 reported with their ratios to the empty window's and to the one-label window's medians from the
 same rounds.
 With --check the exit status is 1 when Tintaro misses a target against the one-label window
-(TARGETS: time to the first frame and memory, without text.txt and with 1 MiB of it).
+(TARGETS: time to the first frame and memory, without text.txt and with 1 MiB of it); it takes
+at least CHECK_ROUNDS rounds, the default.
 """
 
 import argparse
@@ -41,6 +42,8 @@ TARGETS = {
     "tintaro, 1 MiB UTF-8": {"frame_ms": 1.15, "rss_kib": 1.10},
     "tintaro, 1 MiB Shift-JIS": {"frame_ms": 1.15, "rss_kib": 1.10},
 }
+# The fewest rounds whose medians a verdict may rest on, on a machine shared with other work.
+CHECK_ROUNDS = 41
 PANEL_LIMIT = 1024 * 1024
 SCREEN = "1024x768x24"
 
@@ -154,7 +157,7 @@ def machine():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build_dir")
-    parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--rounds", type=int, default=CHECK_ROUNDS)
     parser.add_argument("--settle-ms", type=int, default=500,
                         help="how long a frame must stay unchanged to count as complete")
     parser.add_argument("--raw", action="store_true", help="also print every sample")
@@ -163,6 +166,8 @@ def main():
     parser.add_argument("--before", metavar="DIR",
                         help="also run DIR/tintaro in the same rounds, for comparison")
     args = parser.parse_args()
+    if args.check and args.rounds < CHECK_ROUNDS:
+        parser.error(f"--check needs at least {CHECK_ROUNDS} rounds")
 
     build = os.path.abspath(args.build_dir)
     tintaro = os.path.join(build, "tintaro")
