@@ -171,8 +171,9 @@ struct Cp932Text {
 // character U+001A, and silently drops a lead byte left at the end. Nothing when glibc has no
 // CP932 module.
 // glibc converts CP932 in one step only to its own UCS-4, wchar_t; UTF-16 or UCS-2 would be a
-// second step for every character, which cost as much again. So the characters come as wchar_t a
-// chunk at a time and are narrowed here: all of CP932's lie in the BMP, outside the surrogates.
+// second step for every character, which took nearly as long again. So the characters come as
+// wchar_t a chunk at a time and are narrowed here: all of CP932's lie in the BMP, outside the
+// surrogates.
 std::optional<Cp932Text> DecodeCp932(QByteArrayView bytes) {
     static_assert(sizeof(wchar_t) == sizeof(char32_t), "glibc's wchar_t holds UCS-4");
     const iconv_t opened = iconv_open("WCHAR_T", "CP932");
@@ -227,7 +228,7 @@ struct Utf8OrCp932Text {
 };
 
 // How far into the text a stray UTF-8 byte is looked for before the text is taken to be UTF-8.
-// Shift-JIS text has one at its first kanji, so a few lines suffice.
+// Shift-JIS text almost always has one among its first Japanese characters, so a few lines suffice.
 constexpr qsizetype Utf8ProbeLength = 4096;
 
 // Only picks which pass comes first; the census and the decoders make the choice.
@@ -247,11 +248,12 @@ bool StartsLikeUtf8(QByteArrayView bytes) {
 // pass. Other text is counted first, so that Shift-JIS takes two passes (the census and CP932),
 // not three with a UTF-8 reading that would be thrown away.
 Utf8OrCp932Text DecodeUtf8OrCp932(QByteArrayView bytes) {
+    const bool marked = bytes.startsWith(Utf8Mark);
     std::optional<QString> utf8;
-    if (bytes.startsWith(Utf8Mark) || StartsLikeUtf8(bytes)) {
+    if (marked || StartsLikeUtf8(bytes)) {
         bool hasStrayBytes = false;
         utf8 = DecodeUtf8(bytes, &hasStrayBytes);
-        if (!hasStrayBytes || bytes.startsWith(Utf8Mark)) {
+        if (!hasStrayBytes || marked) {
             return {std::move(*utf8), true, 0};
         }
     }
