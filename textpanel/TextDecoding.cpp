@@ -171,7 +171,7 @@ struct Cp932Text {
 // character U+001A, and silently drops a lead byte left at the end. Nothing when glibc has no
 // CP932 module.
 // glibc converts CP932 in one step only to its own UCS-4, wchar_t; UTF-16 or UCS-2 would be a
-// second step for every character, which took nearly as long again. So the characters come as
+// second step for every character, which took about as long again. So the characters come as
 // wchar_t a chunk at a time and are narrowed here: all of CP932's lie in the BMP, outside the
 // surrogates.
 std::optional<Cp932Text> DecodeCp932(QByteArrayView bytes) {
