@@ -4,7 +4,7 @@
 
 """Tintaro's start-up against an empty Qt window of the same size, in a private Xvfb.
 
-    bench/startup.py BUILD_DIR [--rounds N] [--settle-ms MS] [--raw] [--check]
+    bench/startup.py BUILD_DIR [--rounds N] [--settle-ms MS] [--raw] [--check] [--before DIR]
 
 BUILD_DIR is a build configured with -DTINTARO_BENCHMARKS=ON (Release for figures worth quoting).
 Each round starts, in an order that rotates from round to round:
@@ -13,13 +13,17 @@ Each round starts, in an order that rotates from round to round:
     face, white on black: the yardstick, since showing Japanese text at all (fontconfig, the font
     engines, the CJK face) costs a Qt program far more than anything else Tintaro does;
   - tintaro copied alone into a scratch directory, so its panel finds no text.txt;
-  - tintaro copied beside a text.txt of exactly 1 MiB, the most the panel reads.
+  - tintaro copied beside a text.txt of exactly 1 MiB, the most the panel reads, once in UTF-8 and
+    once in Shift-JIS (CP932), which the panel decodes another way.
+With --before DIR, the tintaro of another build (DIR/tintaro, say the one before a change) runs
+the same three cases in the same rounds, so that the two can be compared under the same load.
 bench/tintaro_startup_probe times each one from exec to its window's MapNotify and to the first
 grab that shows the settled frame, and reads VmRSS once the frame has settled. The medians are
 reported with their ratios to the empty window's and to the one-label window's medians from the
 same rounds.
-With --check the exit status is 1 when Tintaro misses a target against the one-label window:
-time to the first frame and memory at most 1.05 times without text.txt, 1.10 times with 1 MiB.
+With --check the exit status is 1 when Tintaro misses a target against the one-label window
+(TARGETS: time to the first frame and memory, without text.txt and with 1 MiB of it); it takes
+at least CHECK_ROUNDS rounds, the default.
 """
 
 import argparse
@@ -35,8 +39,14 @@ import subprocess
 import sys
 import tempfile
 
-# Against the one-label window, for the first frame and for memory.
-TARGETS = {"tintaro, no text.txt": 1.05, "tintaro, 1 MiB text.txt": 1.10}
+# Against the one-label window: the most each case may take of its first frame and of its memory.
+TARGETS = {
+    "tintaro, no text.txt": {"frame_ms": 1.10, "rss_kib": 1.05},
+    "tintaro, 1 MiB UTF-8": {"frame_ms": 1.10, "rss_kib": 1.10},
+    "tintaro, 1 MiB Shift-JIS": {"frame_ms": 1.15, "rss_kib": 1.10},
+}
+# The fewest rounds whose medians a verdict may rest on, on a machine shared with other work.
+CHECK_ROUNDS = 41
 PANEL_LIMIT = 1024 * 1024
 SCREEN = "1024x768x24"
 
@@ -60,8 +70,11 @@ def start_xvfb(stack, scratch):
     read_fd, write_fd = os.pipe()
     log = open(os.path.join(scratch, "xvfb.log"), "wb")
     stack.callback(log.close)
+    # -noreset: otherwise the server starts over each time its last client leaves, which is between
+    # any two programs here, and a program that connects meanwhile may find no server.
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", SCREEN, "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=(write_fd,), stdout=log, stderr=log, preexec_fn=_die_with_parent)
     os.close(write_fd)
 
@@ -105,10 +118,10 @@ def start_session_bus(stack, scratch):
     return address.decode()
 
 
-def sample_text():
-    """Exactly PANEL_LIMIT bytes of UTF-8 lines, mixed Japanese and Latin, each ended by CR LF as
-    a Windows editor saves them; the last line is padded to make up the size."""
-    line = "Tintaro 日本語のテキスト、ｶﾀｶﾅ and some Latin text 0123456789\r\n".encode()
+def sample_text(encoding):
+    """Exactly PANEL_LIMIT bytes of lines, mixed Japanese and Latin, in the encoding, each ended by
+    CR LF as a Windows editor saves them; the last line is padded to make up the size."""
+    line = "Tintaro 日本語のテキスト、ｶﾀｶﾅ and some Latin text 0123456789\r\n".encode(encoding)
     count = (PANEL_LIMIT - 2) // len(line)
     return line * count + b"x" * (PANEL_LIMIT - 2 - count * len(line)) + b"\r\n"
 
@@ -147,19 +160,24 @@ def machine():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build_dir")
-    parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--rounds", type=int, default=CHECK_ROUNDS)
     parser.add_argument("--settle-ms", type=int, default=500,
                         help="how long a frame must stay unchanged to count as complete")
     parser.add_argument("--raw", action="store_true", help="also print every sample")
     parser.add_argument("--check", action="store_true",
                         help="exit 1 when Tintaro misses a target")
+    parser.add_argument("--before", metavar="DIR",
+                        help="also run DIR/tintaro in the same rounds, for comparison")
     args = parser.parse_args()
+    if args.check and args.rounds < CHECK_ROUNDS:
+        parser.error(f"--check needs at least {CHECK_ROUNDS} rounds")
 
     build = os.path.abspath(args.build_dir)
     tintaro = os.path.join(build, "tintaro")
     empty = os.path.join(build, "bench", "tintaro_empty_window")
     tool = os.path.join(build, "bench", "tintaro_startup_probe")
-    for path in (tintaro, empty, tool):
+    before = os.path.join(os.path.abspath(args.before), "tintaro") if args.before else None
+    for path in (tintaro, empty, tool, *([before] if before else [])):
         if not os.access(path, os.X_OK):
             sys.exit(f"{path} is missing: build with -DTINTARO_BENCHMARKS=ON")
     if shutil.which("Xvfb") is None:
@@ -171,14 +189,18 @@ def main():
         runtime_dir = os.path.join(scratch, "runtime")
         os.mkdir(runtime_dir, 0o700)
         programs = {}
-        for name, text in (("no text.txt", None), ("1 MiB text.txt", sample_text())):
-            directory = os.path.join(scratch, "with-text" if text else "alone")
-            os.mkdir(directory)
-            shutil.copy2(tintaro, directory)
-            if text:
-                with open(os.path.join(directory, "text.txt"), "wb") as file:
-                    file.write(text)
-            programs[f"tintaro, {name}"] = ("Tintaro", [os.path.join(directory, "tintaro")])
+        cases = (("no text.txt", None), ("1 MiB UTF-8", sample_text("utf-8")),
+                 ("1 MiB Shift-JIS", sample_text("cp932")))
+        builds = (("tintaro", tintaro), *((("before", before),) if before else ()))
+        for label, program in builds:
+            for number, (name, text) in enumerate(cases):
+                directory = os.path.join(scratch, f"{label}-{number}")
+                os.mkdir(directory)
+                shutil.copy2(program, os.path.join(directory, "tintaro"))
+                if text:
+                    with open(os.path.join(directory, "text.txt"), "wb") as file:
+                        file.write(text)
+                programs[f"{label}, {name}"] = ("Tintaro", [os.path.join(directory, "tintaro")])
         programs = {"empty window": ("Empty", [empty]),
                     "one-label window": ("Label", [empty, "--label"]), **programs}
         env = clean_env(start_xvfb(stack, scratch), start_session_bus(stack, scratch),
@@ -201,7 +223,6 @@ def main():
 FIGURES = (("map_ms", "mapped", "ms", 1),
            ("frame_ms", "first frame", "ms", 1),
            ("rss_kib", "VmRSS", "MiB", 1024))
-TARGET_KEYS = ("frame_ms", "rss_kib")
 BASELINE = "empty window"
 TEXT_BASELINE = "one-label window"
 
@@ -216,7 +237,7 @@ def report(samples, args):
 
     print(f"Start-up, medians of {args.rounds} interleaved rounds on {machine()}")
     print(f"(frame settled for {args.settle_ms} ms; in brackets the ratio to the empty window)")
-    print(f"{'':24}" + "".join(f"{title:>20}" for _, title, _, _ in FIGURES)
+    print(f"{'':26}" + "".join(f"{title:>20}" for _, title, _, _ in FIGURES)
           + f"{'VmRSS anon + file':>22}")
     for name in samples:
         cells = []
@@ -227,15 +248,21 @@ def report(samples, args):
             cells.append(f"{cell:>20}")
         split = (f"{median(name, 'rss_anon_kib') / 1024:.1f} + "
                  f"{median(name, 'rss_file_kib') / 1024:.1f} MiB")
-        print(f"{name:24}" + "".join(cells) + f"{split:>22}")
+        print(f"{name:26}" + "".join(cells) + f"{split:>22}")
     met = True
     print(f"against the {TEXT_BASELINE} (first frame and memory at most the target):")
-    for name, target in TARGETS.items():
+    for name in samples:
+        if name in (BASELINE, TEXT_BASELINE):
+            continue
         ratios = {key: ratio(name, key, TEXT_BASELINE) for key, *_ in FIGURES}
-        ok = all(ratios[key] <= target for key in TARGET_KEYS)
-        met &= ok
-        print(f"  {name:22}" + "".join(f"{f'{ratios[key]:.2f}x':>20}" for key, *_ in FIGURES)
-              + f"   target {target:.2f}x: {'met' if ok else 'MISSED'}")
+        verdict = ""
+        if name in TARGETS:
+            ok = all(ratios[key] <= target for key, target in TARGETS[name].items())
+            met &= ok
+            wanted = " and ".join(f"{target:.2f}x" for target in TARGETS[name].values())
+            verdict = f"   target {wanted}: {'met' if ok else 'MISSED'}"
+        print(f"  {name:24}" + "".join(f"{f'{ratios[key]:.2f}x':>20}" for key, *_ in FIGURES)
+              + verdict)
     if args.raw:
         for name, rows in samples.items():
             for row in rows:

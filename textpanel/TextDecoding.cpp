@@ -5,8 +5,11 @@
 
 #include <QStringDecoder>
 #include <QtGlobal>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -18,9 +21,6 @@ constexpr char16_t ReplacementCharacter = u'\uFFFD';
 constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
 constexpr QByteArrayView Utf16LeMark("\xFF\xFE");
 constexpr QByteArrayView Utf16BeMark("\xFE\xFF");
-
-// QString holds UTF-16 in the machine's byte order.
-constexpr const char *Utf16Name = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "UTF-16LE" : "UTF-16BE";
 
 // Neither mark can start text in UTF-8 or CP932, where 0xFE and 0xFF never occur.
 std::optional<QStringConverter::Encoding> Utf16ByMark(QByteArrayView bytes) {
@@ -114,18 +114,34 @@ struct Utf8Census {
     qsizetype multiByteCharacters = 0;
 };
 
+// This runs over every Shift-JIS file at start, so the bytes that settle themselves are settled
+// without the full character test: ASCII eight bytes at a time, and the bytes that can't lead a
+// UTF-8 character (all of Shift-JIS's kanji lead bytes among them) one by one.
 Utf8Census CountUtf8(QByteArrayView bytes) {
+    constexpr quint64 HighBits = 0x8080'8080'8080'8080;
+    const auto *const data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype size = bytes.size();
     Utf8Census census;
-    for (qsizetype at = 0; at < bytes.size();) {
-        const qsizetype length = Utf8CharacterLength(bytes.sliced(at));
+    for (qsizetype at = 0; at < size;) {
+        const unsigned char lead = data[at];
+        if (lead < 0x80) {
+            ++at;
+            for (quint64 word = 0; size - at >= qsizetype(sizeof word); at += sizeof word) {
+                std::memcpy(&word, data + at, sizeof word);
+                if ((word & HighBits) != 0) {
+                    break;
+                }
+            }
+            continue;
+        }
+        const qsizetype length =
+            lead < 0xC2 || lead > 0xF4 ? 0 : Utf8CharacterLength(bytes.sliced(at));
         if (length == 0) {
             ++census.strayBytes;
             ++at;
             continue;
         }
-        if (length > 1) {
-            ++census.multiByteCharacters;
-        }
+        ++census.multiByteCharacters;
         at += length;
     }
     return census;
@@ -157,44 +173,53 @@ struct Cp932Text {
 // which swaps the control bytes 0x1A, 0x1C and 0x7F, turns invalid single bytes into the control
 // character U+001A, and silently drops a lead byte left at the end. Nothing when glibc has no
 // CP932 module.
+// glibc converts CP932 in one step only to its own UCS-4, wchar_t; UTF-16 or UCS-2 would be a
+// second step for every character, which took about as long again. So the characters come as
+// wchar_t a chunk at a time and are narrowed here: all of CP932's lie in the BMP, outside the
+// surrogates.
 std::optional<Cp932Text> DecodeCp932(QByteArrayView bytes) {
-    const iconv_t opened = iconv_open(Utf16Name, "CP932");
+    static_assert(sizeof(wchar_t) == sizeof(char32_t), "glibc's wchar_t holds UCS-4");
+    const iconv_t opened = iconv_open("WCHAR_T", "CP932");
     if (opened == reinterpret_cast<iconv_t>(-1)) {
         return std::nullopt;
     }
     const std::unique_ptr<void, decltype(&iconv_close)> converter(opened, &iconv_close);
 
     Cp932Text result;
-    // Every character CP932 has lies in the BMP, so each input byte yields at most one UTF-16
-    // unit, replacements included.
+    // Each input byte yields at most one UTF-16 unit, replacements included.
     result.text.resize(bytes.size());
-    char *const outBegin = reinterpret_cast<char *>(result.text.data());
-    char *out = outBegin;
-    size_t outLeft = static_cast<size_t>(bytes.size()) * sizeof(QChar);
+    char16_t *const outBegin = reinterpret_cast<char16_t *>(result.text.data());
+    char16_t *const outEnd = outBegin + bytes.size();
+    char16_t *out = outBegin;
     // iconv's signature isn't const-correct; it only reads the input.
     char *in = const_cast<char *>(bytes.data());
     size_t inLeft = static_cast<size_t>(bytes.size());
-    while (inLeft > 0) {
-        if (iconv(converter.get(), &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1)) {
-            break;
+    wchar_t chunk[4096];
+    while (inLeft > 0 && out < outEnd) {
+        char *chunkEnd = reinterpret_cast<char *>(chunk);
+        size_t chunkLeft = std::min(std::size(chunk), size_t(outEnd - out)) * sizeof(wchar_t);
+        const bool stopped =
+            iconv(converter.get(), &in, &inLeft, &chunkEnd, &chunkLeft) == static_cast<size_t>(-1);
+        const int reason = stopped ? errno : 0;
+        out = std::transform(chunk, reinterpret_cast<wchar_t *>(chunkEnd), out,
+                             [](wchar_t unit) { return static_cast<char16_t>(unit); });
+        if (!stopped || reason == E2BIG) {
+            continue;
         }
-        if (errno == EINVAL) {
+        if (reason == EINVAL) {
             result.cutOffLength = static_cast<qsizetype>(inLeft);
             break;
         }
-        if (errno != EILSEQ || outLeft < sizeof(QChar)) {
+        if (reason != EILSEQ || out == outEnd) {
             break; // cannot happen given the sizing above; stop rather than spin
         }
         // Replace only the first byte: the next one may well start a valid character.
-        const qsizetype written = (out - outBegin) / qsizetype(sizeof(QChar));
-        result.text[written] = QChar(ReplacementCharacter);
+        *out++ = ReplacementCharacter;
         ++result.strayBytes;
-        out += sizeof(QChar);
-        outLeft -= sizeof(QChar);
         ++in;
         --inLeft;
     }
-    result.text.truncate((out - outBegin) / qsizetype(sizeof(QChar)));
+    result.text.truncate(out - outBegin);
     return result;
 }
 
@@ -205,25 +230,47 @@ struct Utf8OrCp932Text {
     qsizetype cutOffLength = 0;
 };
 
+// How far into the text a stray UTF-8 byte is looked for before the text is taken to be UTF-8.
+// Shift-JIS text almost always has one among its first Japanese characters, so a few lines suffice.
+constexpr qsizetype Utf8ProbeLength = 4096;
+
+// Only picks which pass comes first; the census and the decoders make the choice.
+bool StartsLikeUtf8(QByteArrayView bytes) {
+    const QByteArrayView start = bytes.first(qMin(bytes.size(), Utf8ProbeLength));
+    // A character that the probe's end cuts off is no stray byte.
+    return CountUtf8(start.chopped(Utf8CutOffLength(start))).strayBytes == 0;
+}
+
 // CP932 takes almost any pair of high bytes for a character, so UTF-8 text hardly ever leaves it a
 // stray byte, whereas Shift-JIS text read as UTF-8 leaves several stray bytes for each multi-byte
 // character that it forms by chance (a fifth of one each, in Japanese prose). So text with more
 // than twice as many UTF-8 characters as stray bytes is UTF-8 with a few accidents in it, such as
 // one odd byte pasted in; otherwise the reading that leaves fewer bytes unexplained wins, UTF-8
 // on a tie.
+// Text that starts like UTF-8 is decoded as UTF-8 straight away, which for whole UTF-8 is the only
+// pass. Other text is counted first, so that Shift-JIS takes two passes (the census and CP932),
+// not three with a UTF-8 reading that would be thrown away.
 Utf8OrCp932Text DecodeUtf8OrCp932(QByteArrayView bytes) {
-    bool hasStrayBytes = false;
-    QString utf8 = DecodeUtf8(bytes, &hasStrayBytes);
-    if (!hasStrayBytes || bytes.startsWith(Utf8Mark)) {
-        return {std::move(utf8), true, 0};
+    const bool marked = bytes.startsWith(Utf8Mark);
+    std::optional<QString> utf8;
+    if (marked || StartsLikeUtf8(bytes)) {
+        bool hasStrayBytes = false;
+        utf8 = DecodeUtf8(bytes, &hasStrayBytes);
+        if (!hasStrayBytes || marked) {
+            return {std::move(*utf8), true, 0};
+        }
     }
+    const auto asUtf8 = [bytes, &utf8] {
+        return Utf8OrCp932Text{utf8 ? std::move(*utf8) : DecodeUtf8(bytes), true, 0};
+    };
+    // The census finds a stray byte exactly where the UTF-8 decoder has one to replace.
     const Utf8Census census = CountUtf8(bytes);
-    if (census.multiByteCharacters > 2 * census.strayBytes) {
-        return {std::move(utf8), true, 0};
+    if (census.strayBytes == 0 || census.multiByteCharacters > 2 * census.strayBytes) {
+        return asUtf8();
     }
     std::optional<Cp932Text> cp932 = DecodeCp932(bytes);
     if (!cp932 || census.strayBytes <= cp932->strayBytes + cp932->cutOffLength) {
-        return {std::move(utf8), true, 0};
+        return asUtf8();
     }
     return {std::move(cp932->text), false, cp932->cutOffLength};
 }

@@ -7,6 +7,7 @@
 # BUILD_DIR must be configured with -DTINTARO_BENCHMARKS=ON (the "bench" preset: build-bench).
 set -euo pipefail
 build=${1:?usage: tools/bench-startup.sh BUILD_DIR [ROUNDS]}
-rounds=${2:-15}
+rounds=()
+[ -z "${2:-}" ] || rounds=(--rounds "$2") # else startup.py's own default
 shift $(($# < 2 ? $# : 2))
-exec /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../bench/startup.py" "$build" --rounds "$rounds" "$@"
+exec /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../bench/startup.py" "$build" "${rounds[@]}" "$@"

@@ -163,6 +163,14 @@ void TestTextPanel::showsEachLineOfTheFileFollowedByCrLf_data() {
     QTest::newRow("Shift-JIS with a chance UTF-8 character stays Shift-JIS")
         << true << QByteArray("\xC3\xBD\x93\xFA\x96\x7B\x8C\xEA") << none
         << QStringLiteral("ﾃｽ日本語\r\n");
+    // However long the file's plain start, what follows it decides.
+    const qsizetype plainStart = TextPanelReadLimit - 64;
+    QTest::newRow("Shift-JIS after a long plain start")
+        << true << QByteArray(plainStart, 'a') + "\x93\xFA\x96\x7B\x8C\xEA" << none
+        << QString(plainStart, u'a') + QStringLiteral("日本語\r\n");
+    QTest::newRow("UTF-8 with one stray byte after a long plain start")
+        << true << QByteArray(plainStart, 'a') + "こ\x93んにちは" << none
+        << QString(plainStart, u'a') + QStringLiteral("こ\uFFFDんにちは\r\n");
     for (const auto &[order, name] :
          {std::pair{ByteOrder::Little, "UTF-16LE"}, std::pair{ByteOrder::Big, "UTF-16BE"}}) {
         QTest::addRow("%s with byte-order mark", name)
