@@ -139,6 +139,31 @@ class Changes(AccessibleTestCase):
             a11y.wait_for(f"{name} to read {text!r}", lambda: a11y.text_of(box) == text)
 
 
+class JapaneseDesktop(unittest.TestCase):
+    """The program as a Japanese desktop starts it, where only LANG names the language."""
+
+    @classmethod
+    def setUpClass(cls):
+        # Qt reads the language from the variable itself, so the C library's ja_JP locale need
+        # not be generated for this.
+        env = dict(a11y.APP_ENV, LANG="ja_JP.UTF-8", LC_ALL="", LC_MESSAGES="", LANGUAGE="")
+        cls.app = App(cls.__name__, env=env)
+        cls.addClassCleanup(cls.app.close)
+        cls.window = a11y.window_of(cls.app)
+
+    def test_added_texts_and_qts_own_are_japanese(self):
+        # The program's own catalogue: the contrast that the window describes.
+        self.assertTrue(self.window.description.startswith("コントラスト比 21.00:1\nAA "),
+                        self.window.description)
+        # Qt's own catalogue: what a screen reader says a bar's actions do.
+        action = a11y.named(self.window, "BGCOLOR R").queryAction()
+        said = {action.getName(i): action.getDescription(i) for i in range(action.nActions)}
+        self.assertEqual(said.get("Increase"), "値を増加させる", said)
+        # The design's own texts are never translated.
+        self.assertEqual(self.window.name, "Tintaro")
+        a11y.named(self.window, "BGCOLOR")
+
+
 def before():
     gone = a11y.missing()
     if gone:
