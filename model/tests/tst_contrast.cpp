@@ -71,6 +71,10 @@ TEST(FormatContrastRatio, CutsToHundredthsWithoutRoundingUpOrDown) {
         {std::nextafter(4.5, 0.0), "4.49:1"},
         {4.47, "4.47:1"},
         {4.479999, "4.47:1"},
+        // 4.52 * 100 rounds to 451.99999999999994, and the double just below 6.98 times 100
+        // rounds up to 698.
+        {4.52, "4.52:1"},
+        {std::nextafter(6.98, 0.0), "6.97:1"},
         {3.0, "3.00:1"},
         {std::nextafter(3.0, 0.0), "2.99:1"},
         {std::nextafter(7.0, 0.0), "6.99:1"},
