@@ -182,14 +182,19 @@ void tst_AccessKeyLabel::fixedBoxDrawsOnlyWhatFits() {
     QVERIFY(Render(longLine, box, true) != Render(longLine.first(12), box, true));
 
     // Nor may anything the box shows go: down to the line that its bottom edge cuts through, it
-    // draws what a box tall enough for the text draws there.
+    // draws what a box tall enough for the text draws there. The lines are short enough not to
+    // wrap, and the box wide enough to hold many characters on each.
     const int spacing = AccessKeyLabel().fontMetrics().lineSpacing();
-    const QRect cutMidLine(0, 0, box.width(), 3 * spacing + spacing / 2);
-    const QSize tall(box.width(), 40 * spacing);
-    QCOMPARE(Render(manyLines, cutMidLine.size(), true),
-             Render(manyLines.first(300), tall, true).copy(cutMidLine));
+    const QRect cutMidLine(0, 0, 200, 3 * spacing + spacing / 2);
+    const QSize tall(cutMidLine.width(), 40 * spacing);
+    QString shortLines;
+    for (int i = 0; i < 100; ++i) {
+        shortLines += QString("line %1\r\n").arg(i);
+    }
+    QCOMPARE(Render(shortLines, cutMidLine.size(), true),
+             Render(shortLines, tall, true).copy(cutMidLine));
     QCOMPARE(Render(longLine, cutMidLine.size(), true),
-             Render(longLine.first(600), tall, true).copy(cutMidLine));
+             Render(longLine.first(2000), tall, true).copy(cutMidLine));
 }
 
 namespace {
