@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reads the running tintaro through AT-SPI, as a screen reader would: the names, values and
 texts of its controls, which control each label names, and whether a change made with a key or
-by an assistive tool reaches the bus.
+by an assistive tool reaches the bus; and, started under a Japanese LANG, that the texts it adds
+and Qt's own are Japanese while the design's stay as they are.
 
     test_accessibility.py TINTARO_BINARY [--shots DIR] [unittest options]
 
