@@ -153,6 +153,10 @@ void TestTextPanel::showsEachLineOfTheFileFollowedByCrLf_data() {
     QTest::newRow("Shift-JIS with a chance UTF-8 character stays Shift-JIS")
         << true << QByteArray("\xC3\xBD\x93\xFA\x96\x7B\x8C\xEA") << none
         << QStringLiteral("ﾃｽ日本語\r\n");
+    // A lead byte whose next byte cannot follow it: that byte alone is unreadable, and the space
+    // after it stays.
+    QTest::newRow("Shift-JIS stray byte becomes one replacement character")
+        << true << QByteArray("\x93\xFA\x81 \x96\x7B") << none << QStringLiteral("日\uFFFD 本\r\n");
     // Byte runs that UTF-8 rules out, though their shape is that of a UTF-8 character: each is
     // Shift-JIS without a stray byte (half-width katakana, kanji of the IBM rows, a user-defined
     // character).
