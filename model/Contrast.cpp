@@ -115,7 +115,7 @@ std::u16string FormatContrastRatio(double ratio) {
         return {};
     }
     // The largest n with n / 100 <= ratio, decided by the same comparison the verdicts make, since
-    // ratio * 100 itself rounds: 4.47 * 100 is 446.99999999999994 and would show "4.46".
+    // ratio * 100 itself rounds: 4.52 * 100 is 451.99999999999994 and would show "4.51".
     auto hundredths = static_cast<long>(std::floor(ratio * 100));
     while (static_cast<double>(hundredths + 1) / 100 <= ratio) {
         ++hundredths;

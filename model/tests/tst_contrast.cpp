@@ -3,8 +3,10 @@
 
 #include "model/Contrast.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <limits>
 #include <string>
 
@@ -73,6 +75,10 @@ TEST(FormatContrastRatio, CutsToHundredthsWithoutRoundingUpOrDown) {
         {std::nextafter(4.5, 0.0), "4.49:1"},
         {4.47, "4.47:1"},
         {4.479999, "4.47:1"},
+        // 4.52 * 100 rounds to 451.99999999999994, and the double just below 6.98 times 100
+        // rounds up to 698.
+        {4.52, "4.52:1"},
+        {std::nextafter(6.98, 0.0), "6.97:1"},
         {3.0, "3.00:1"},
         {std::nextafter(3.0, 0.0), "2.99:1"},
         {std::nextafter(7.0, 0.0), "6.99:1"},
@@ -83,9 +89,28 @@ TEST(FormatContrastRatio, CutsToHundredthsWithoutRoundingUpOrDown) {
     for (const auto &[ratio, shown] : cases) {
         EXPECT_EQ(Narrow(FormatContrastRatio(ratio)), shown) << ratio;
     }
-    for (const double threshold : {3.0, 4.5, 7.0}) {
-        EXPECT_TRUE(JudgeContrast(threshold).aaLargeText);
-        EXPECT_FALSE(JudgeContrast(std::nextafter(threshold, 0.0)).aaaNormalText);
+}
+
+// Each level is reached exactly at its threshold and missed by the nearest ratio below it, and no
+// other level moves there. Verdicts are in the order AA normal, AA large, AAA normal, AAA large.
+TEST(JudgeContrast, EachLevelTurnsAtItsOwnThresholdOnly) {
+    using Verdicts = std::array<bool, 4>;
+    const struct {
+        double threshold;
+        Verdicts justBelow, at;
+    } cases[] = {
+        {3.0, {false, false, false, false}, {false, true, false, false}},
+        {4.5, {false, true, false, false}, {true, true, false, true}},
+        {7.0, {true, true, false, true}, {true, true, true, true}},
+    };
+    for (const auto &c : cases) {
+        for (const auto &[ratio, expected] :
+             {std::pair{std::nextafter(c.threshold, 0.0), c.justBelow}, {c.threshold, c.at}}) {
+            const ContrastVerdicts v = JudgeContrast(ratio);
+            EXPECT_EQ((Verdicts{v.aaNormalText, v.aaLargeText, v.aaaNormalText, v.aaaLargeText}),
+                      expected)
+                << std::setprecision(17) << ratio;
+        }
     }
 }
 

@@ -4,7 +4,8 @@
 
 """Reads the running tintaro through AT-SPI, as a screen reader would: the names, values and
 texts of its controls, which control each label names, and whether a change made with a key or
-by an assistive tool reaches the bus.
+by an assistive tool reaches the bus; and, started under a Japanese LANG, that the texts it adds
+and Qt's own are Japanese while the design's stay as they are.
 
     test_accessibility.py TINTARO_BINARY [--shots DIR] [unittest options]
 
@@ -141,6 +142,31 @@ class Changes(AccessibleTestCase):
         for name, text in texts.items():
             box = a11y.named(self.window, name)
             a11y.wait_for(f"{name} to read {text!r}", lambda: a11y.text_of(box) == text)
+
+
+class JapaneseDesktop(unittest.TestCase):
+    """The program as a Japanese desktop starts it, where only LANG names the language."""
+
+    @classmethod
+    def setUpClass(cls):
+        # Qt reads the language from the variable itself, so the C library's ja_JP locale need
+        # not be generated for this.
+        env = dict(a11y.APP_ENV, LANG="ja_JP.UTF-8", LC_ALL="", LC_MESSAGES="", LANGUAGE="")
+        cls.app = App(cls.__name__, env=env)
+        cls.addClassCleanup(cls.app.close)
+        cls.window = a11y.window_of(cls.app)
+
+    def test_added_texts_and_qts_own_are_japanese(self):
+        # The program's own catalogue: the contrast that the window describes.
+        self.assertTrue(self.window.description.startswith("コントラスト比 21.00:1\nAA "),
+                        self.window.description)
+        # Qt's own catalogue: what a screen reader says a bar's actions do.
+        action = a11y.named(self.window, "BGCOLOR R").queryAction()
+        said = {action.getName(i): action.getDescription(i) for i in range(action.nActions)}
+        self.assertEqual(said.get("Increase"), "値を増加させる", said)
+        # The design's own texts are never translated.
+        self.assertEqual(self.window.name, "Tintaro")
+        a11y.named(self.window, "BGCOLOR")
 
 
 def before():

@@ -49,6 +49,10 @@ class Session:
                      "QT_QPA_PLATFORMTHEME", "WAYLAND_DISPLAY", "XAUTHORITY",
                      "AT_SPI_BUS_ADDRESS"):
             self.env.pop(name, None)
+        # The texts checked are English unless a test asks for another language.
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            self.env.pop(name, None)
+        self.env["LANG"] = "C.UTF-8"
         # Qt and the accessibility bus keep sockets here; a shared one would let runs meet.
         self.env["XDG_RUNTIME_DIR"] = os.path.join(self.root, "runtime")
         os.mkdir(self.env["XDG_RUNTIME_DIR"], 0o700)

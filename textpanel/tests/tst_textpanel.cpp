@@ -171,6 +171,31 @@ void TestTextPanel::showsEachLineOfTheFileFollowedByCrLf_data() {
     QTest::newRow("UTF-8 with one stray byte after a long plain start")
         << true << QByteArray(plainStart, 'a') + "こ\x93んにちは" << none
         << QString(plainStart, u'a') + QStringLiteral("こ\uFFFDんにちは\r\n");
+    // A lead byte whose next byte cannot follow it: that byte alone is unreadable, and the space
+    // after it stays.
+    QTest::newRow("Shift-JIS stray byte becomes one replacement character")
+        << true << QByteArray("\x93\xFA\x81 \x96\x7B") << none << QStringLiteral("日\uFFFD 本\r\n");
+    // Byte runs that UTF-8 rules out, though their shape is that of a UTF-8 character: each is
+    // Shift-JIS without a stray byte (half-width katakana, kanji of the IBM rows, a user-defined
+    // character).
+    QTest::newRow("Shift-JIS shaped like an overlong two-byte UTF-8 form")
+        << true << QByteArray("\xC0\xB2\xC1\xB0") << none << QStringLiteral("ﾀｲﾁｰ\r\n");
+    QTest::newRow("Shift-JIS shaped like an overlong three-byte UTF-8 form")
+        << true << QByteArray("\xE0\x80\xB1") << none << QStringLiteral("烙ｱ\r\n");
+    QTest::newRow("Shift-JIS shaped like a UTF-8 surrogate")
+        << true << QByteArray("\xED\xA0\xB1") << none << QStringLiteral("恝ｱ\r\n");
+    QTest::newRow("Shift-JIS shaped like UTF-8 past U+10FFFF")
+        << true << QByteArray("\xF5\x80\xB1\xB1") << none << QStringLiteral("\uE3EBｱｱ\r\n");
+    // The edge of "more than twice as many UTF-8 characters as stray bytes", where CP932 reads
+    // every byte.
+    QTest::newRow("two UTF-8 characters to one stray byte are Shift-JIS")
+        << true << QByteArray("こ\x93んa") << none << QStringLiteral("縺涛繧殿\r\n");
+    QTest::newRow("three UTF-8 characters to one stray byte are UTF-8")
+        << true << QByteArray("こ\x93んに") << none << QStringLiteral("こ\uFFFDんに\r\n");
+    // Both readings leave one byte unexplained (CP932 a lead byte with nothing after it), and a
+    // tie keeps UTF-8.
+    QTest::newRow("UTF-8 cut off within its last character stays UTF-8")
+        << true << QByteArray("日本\xE8") << none << QStringLiteral("日本\uFFFD\r\n");
     for (const auto &[order, name] :
          {std::pair{ByteOrder::Little, "UTF-16LE"}, std::pair{ByteOrder::Big, "UTF-16BE"}}) {
         QTest::addRow("%s with byte-order mark", name)

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "window/AccessKeyLabel.h"
+#include "window/AccessibleFactories.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
@@ -59,9 +61,14 @@ class tst_AccessKeyLabel : public QObject {
     Q_OBJECT
 
 private slots:
+    // What a screen reader hears goes through the label's own accessible interface.
+    void initTestCase() { tintaro::InstallAccessibleFactories(); }
     void ampersandMarksAnAccessKey_data();
     void ampersandMarksAnAccessKey();
     void ampersandUnderlinesTheNextCharacter();
+    void onlyAMarkedCharacterIsUnderlined_data();
+    void onlyAMarkedCharacterIsUnderlined();
+    void assistiveToolsHearTheTextAsItReads();
     void sizesItselfKeepingTheEdgeItIsAlignedTo_data();
     void sizesItselfKeepingTheEdgeItIsAlignedTo();
     void crLfBreaksTheLine();
@@ -69,6 +76,7 @@ private slots:
     void wrapsARunWithoutSpacesAnywhere_data();
     void wrapsARunWithoutSpacesAnywhere();
     void wrapsAtASpaceWhereOneFits();
+    void wrappedTextBreaksAtEachCrLf();
     void wrappedTextFollowsChangesOfTextSizeAndFont();
     void wrappedLinesSitWhereThePainterPutsThem();
     void drawsTheSameInARightToLeftApplication_data();
@@ -118,6 +126,46 @@ void tst_AccessKeyLabel::ampersandUnderlinesTheNextCharacter() {
     const QSize markedSize = label.sizeHint();
     label.setText("R");
     QCOMPARE(markedSize, label.sizeHint());
+}
+
+void tst_AccessKeyLabel::onlyAMarkedCharacterIsUnderlined_data() {
+    QTest::addColumn<bool>("wordWrap");
+    QTest::newRow("on one line") << false;
+    // The text panel's way, where the marks are found again for the laid-out lines.
+    QTest::newRow("wrapped") << true;
+}
+
+// None of these glyphs reaches below the baseline, so ink there is an underline. The bottom right
+// corner is background.
+void tst_AccessKeyLabel::onlyAMarkedCharacterIsUnderlined() {
+    QFETCH(bool, wordWrap);
+    const QFontMetrics metrics = AccessKeyLabel().fontMetrics();
+    const int belowBaseline = metrics.leading() + metrics.ascent() + 1;
+    const auto underlined = [wordWrap, belowBaseline](const QString &text) {
+        const QImage image = Render(text, QSize(80, 24), wordWrap);
+        const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+        for (int y = belowBaseline; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != background) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    QVERIFY(underlined("A&B"));
+    QVERIFY(!underlined("A&&B"));
+    QVERIFY(!underlined("AB"));
+}
+
+// The name read out is what the screen shows, not the marks that underline a key.
+void tst_AccessKeyLabel::assistiveToolsHearTheTextAsItReads() {
+    AccessKeyLabel label;
+    label.setText("Tom && &Jerry");
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&label);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    QCOMPARE(accessible->text(QAccessible::Name), "Tom & Jerry");
 }
 
 void tst_AccessKeyLabel::sizesItselfKeepingTheEdgeItIsAlignedTo_data() {
@@ -172,6 +220,21 @@ void tst_AccessKeyLabel::fixedBoxDrawsOnlyWhatFits() {
     QCOMPARE(Render(manyLines, box, true), Render(manyLines.first(300), box, true));
     QCOMPARE(Render(longLine, box, true), Render(longLine.first(600), box, true));
     QVERIFY(Render(longLine, box, true) != Render(longLine.first(12), box, true));
+
+    // Nor may anything the box shows go: down to the line that its bottom edge cuts through, it
+    // draws what a box tall enough for the text draws there. The lines are short enough not to
+    // wrap, and the box wide enough to hold many characters on each.
+    const int spacing = AccessKeyLabel().fontMetrics().lineSpacing();
+    const QRect cutMidLine(0, 0, 200, 3 * spacing + spacing / 2);
+    const QSize tall(cutMidLine.width(), 40 * spacing);
+    QString shortLines;
+    for (int i = 0; i < 100; ++i) {
+        shortLines += QString("line %1\r\n").arg(i);
+    }
+    QCOMPARE(Render(shortLines, cutMidLine.size(), true),
+             Render(shortLines, tall, true).copy(cutMidLine));
+    QCOMPARE(Render(longLine, cutMidLine.size(), true),
+             Render(longLine.first(2000), tall, true).copy(cutMidLine));
 }
 
 namespace {
@@ -219,6 +282,13 @@ void tst_AccessKeyLabel::wrapsAtASpaceWhereOneFits() {
     QVERIFY(probe.fontMetrics().horizontalAdvance(words) > width);
     const QSize box(width, 60);
     QCOMPARE(Render(words, box, true), Render("WWWW\r\nMMMM", box, true));
+}
+
+// The text panel wraps, and its lines end in CR LF: each ends a line however wide the box.
+void tst_AccessKeyLabel::wrappedTextBreaksAtEachCrLf() {
+    const QSize wide(200, 80);
+    QCOMPARE(InkedLines(Render("abc\r\ndef\r\n\r\nghi", wide, true)), 3);
+    QCOMPARE(Render("abc\r\ndef", wide, true), Render("abc\ndef", wide, true));
 }
 
 // The wrapped lines are kept between paints; whatever they depend on lays them out anew.

@@ -287,6 +287,13 @@ void tst_Form1::createsTheControlsInDesignOrderAndPlace() {
     QCOMPARE(form->font(), tintaro::DesignFont(8.25));
     // The face drawn with is the one asked for, not a fallback the font system picked.
     QCOMPARE(QFontInfo(findLabel("Label17")->font()).family(), tintaro::DesignFamily());
+    // Every control in the face's regular style, as drawn: only the sizes differ.
+    for (const QWidget *control : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QFontInfo drawn(control->font());
+        QVERIFY2(drawn.weight() == QFont::Normal && !drawn.italic() && !drawn.underline() &&
+                     !drawn.strikeOut(),
+                 qPrintable(control->objectName()));
+    }
 }
 
 void tst_Form1::isAFixedCentredWindowWithoutMinimiseOrMaximise() {

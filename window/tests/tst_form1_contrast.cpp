@@ -36,6 +36,8 @@ private slots:
     void cleanup();
 
     void descriptionAndOpenTooltipFollowTheBars();
+    void nearestColourIsOfferedExactlyWhenAaNormalTextFails_data();
+    void nearestColourIsOfferedExactlyWhenAaNormalTextFails();
     void copiesTheBoxesAsCssFromMenuAndShortcut();
     void japaneseLocaleTranslatesQtAndTheAddedTexts();
     void rightToLeftLanguageTurnsTheMenuButNotTheWindow();
@@ -123,6 +125,9 @@ void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
     QVERIFY(hover(form, {2, form->height() - 3}));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), description());
+    // It stays while the pointer rests: a tooltip told to hide goes only after 300 ms.
+    QTest::qWait(400);
+    QVERIFY(QToolTip::isVisible());
 
     // A key step under the resting pointer: the background goes to #FF0000, the same red as the
     // text, and the open tooltip follows with the nearest passing red, which only darker reaches.
@@ -151,6 +156,28 @@ void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
     auto *bar = findControl<QScrollBar>("Hs2");
     QVERIFY(!hover(bar, bar->rect().center()));
     QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void tst_Form1Contrast::nearestColourIsOfferedExactlyWhenAaNormalTextFails_data() {
+    QTest::addColumn<int>("grey"); // all three background channels; the text stays white
+    QTest::addColumn<QString>("levels");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("AA passes") << 0x76 << "Contrast 4.54:1\nAA normal text: passes\n" << false;
+    QTest::newRow("only AA large passes")
+        << 0x77 << "Contrast 4.47:1\nAA normal text: fails\nAA large text: passes\n"
+        << true;
+    QTest::newRow("all fail") << 0x95 << "Contrast 2.99:1\nAA normal text: fails\n" << true;
+}
+
+void tst_Form1Contrast::nearestColourIsOfferedExactlyWhenAaNormalTextFails() {
+    QFETCH(int, grey);
+    QFETCH(QString, levels);
+    QFETCH(bool, offered);
+    for (const char *bar : {"Hs1", "Hs2", "Hs3"}) {
+        findControl<QScrollBar>(QLatin1String(bar))->setValue(grey);
+    }
+    QVERIFY2(description().startsWith(levels), qPrintable(description()));
+    QCOMPARE(description().contains("\nNearest text colour for AA normal text: #"), offered);
 }
 
 void tst_Form1Contrast::copiesTheBoxesAsCssFromMenuAndShortcut() {
