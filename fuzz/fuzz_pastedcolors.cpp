@@ -6,6 +6,10 @@
 //  - a colour alone comes with a named background or text colour;
 //  - the text, padded to the read limit, reads differently with a colour after it: what lies past
 //    the limit must never count.
+// The text is read with a limit of ReadLimit code units in place of the program's 64 Ki: the rules
+// are the same at any limit, and a padded text of a few hundred characters lets the fuzzer try
+// thousands of inputs a second where 64 Ki each allowed about a hundred (tst_clipboardtext covers
+// the real limit).
 
 #include "window/PastedColors.h"
 
@@ -25,6 +29,8 @@ void Require(bool rule, const char *what) {
     }
 }
 
+constexpr qsizetype ReadLimit = 256;
+
 bool Same(const PastedColors &a, const PastedColors &b) {
     return a.background == b.background && a.text == b.text && a.alone == b.alone &&
            a.problem == b.problem;
@@ -36,17 +42,17 @@ bool Same(const PastedColors &a, const PastedColors &b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     using namespace tintaro;
     QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    text.truncate(PasteReadLimit);
-    const PastedColors pasted = ReadPastedColors(text);
+    text.truncate(ReadLimit);
+    const PastedColors pasted = ReadPastedColors(text, ReadLimit);
 
     const bool sets = pasted.background || pasted.text || pasted.alone;
     Require(sets != (pasted.problem != PasteProblem::None), "either colours or a problem");
     Require(!pasted.alone || (!pasted.background && !pasted.text), "a colour alone is alone");
 
     // Padded with spaces to the limit, the tail lies wholly beyond it.
-    const QString padded = text + QString(PasteReadLimit - text.size(), u' ');
-    Require(Same(ReadPastedColors(padded + QStringLiteral("<body bgcolor=red> #fff")),
-                 ReadPastedColors(padded)),
+    const QString padded = text + QString(ReadLimit - text.size(), u' ');
+    Require(Same(ReadPastedColors(padded + QStringLiteral("<body bgcolor=red> #fff"), ReadLimit),
+                 ReadPastedColors(padded, ReadLimit)),
             "nothing past the limit counts");
     return 0;
 }

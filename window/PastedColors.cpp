@@ -413,8 +413,9 @@ bool HoldsSeveralColours(QStringView text) {
 
 } // namespace
 
-PastedColors ReadPastedColors(QStringView text) {
-    text = text.first(std::min(text.size(), PasteReadLimit));
+PastedColors ReadPastedColors(QStringView text, qsizetype readLimit) {
+    Q_ASSERT(readLimit > 0);
+    text = text.first(std::min(text.size(), readLimit));
     // A pair cut in two at the limit would leave half a character.
     if (!text.isEmpty() && text.back().isHighSurrogate()) {
         text.chop(1);

@@ -36,8 +36,10 @@ inline constexpr qsizetype PasteReadLimit = 64 * 1024;
 
 // Reads the colours of a body tag (bgcolor, text), of CSS declarations (background-color,
 // background, color; in rules or bare), or of one colour alone: #RGB, #RRGGBB, RRGGBB, rgb(),
-// rgba(), hsl(), hsla() or a CSS colour name. Only the first PasteReadLimit code units are read.
-// Either a colour is set or problem says why not.
-PastedColors ReadPastedColors(QStringView text);
+// rgba(), hsl(), hsla() or a CSS colour name. Only the first readLimit code units are read: the
+// program always reads PasteReadLimit; only fuzzers pass a smaller (positive) limit, so that the
+// cut can be tried on texts of a few hundred characters. Either a colour is set or problem says why
+// not.
+PastedColors ReadPastedColors(QStringView text, qsizetype readLimit = PasteReadLimit);
 
 } // namespace tintaro
