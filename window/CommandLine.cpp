@@ -76,6 +76,11 @@ QStringList RawArguments(int argc, char **argv) {
 }
 
 bool AsksForHelpOrVersion(const QStringList &rawArguments) {
+    // Started as a desktop starts it, with nothing after the program's name, there is nothing to
+    // parse; the parser is made only for a command line that holds something.
+    if (rawArguments.size() <= 1) {
+        return false;
+    }
     Parser p;
     // Unknown options are no error here: Qt's own are still among them.
     p.parser.parse(rawArguments);
@@ -164,6 +169,9 @@ QString IgnoredScaleFactorWarning(const QByteArray &value) {
 }
 
 std::optional<StartAnswer> AnswerBadArguments(const QStringList &arguments) {
+    if (arguments.size() <= 1) {
+        return std::nullopt;
+    }
     Parser p;
     if (!p.parser.parse(arguments)) {
         return StartAnswer{

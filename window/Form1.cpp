@@ -96,7 +96,6 @@ Form1::Form1(QWidget *parent)
     Form_Load();
     createActions();
     createColorVisionViews();
-    createScreenPicks();
     updateContrast();
 
     // The client area is what is centred. setGeometry places the client area itself, where move()
@@ -426,6 +425,13 @@ void Form1::createActions() {
     copyHtmlAction_ =
         addWindowAction(tr("Copy Sample as HTML"), ctrlShift | Qt::Key_H, &Form1::copySampleAsHtml);
     copyCssAction_ = addWindowAction(tr("Copy as CSS"), ctrlShift | Qt::Key_C, &Form1::copyAsCss);
+    pickBgAction_ = addWindowAction(tr("Pick Background Colour from Screen"), ctrlShift | Qt::Key_B,
+                                    &Form1::pickBgFromScreen);
+    pickFontAction_ = addWindowAction(tr("Pick Text Colour from Screen"), ctrlShift | Qt::Key_F,
+                                      &Form1::pickFontFromScreen);
+    // A held key would ask for a picker again and again.
+    pickBgAction_->setAutoRepeat(false);
+    pickFontAction_->setAutoRepeat(false);
 
     Text3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Text3, &QWidget::customContextMenuRequested, this, &Form1::showText3Menu);
@@ -467,57 +473,37 @@ void Form1::showColorVision() {
     updateContrast();
 }
 
-// Window-wide like Copy as CSS. No auto-repeat: a held key would ask again and again.
-void Form1::createScreenPicks() {
-    struct PickDesign {
-        QAction *Form1::*action;
-        QString text;
-        Qt::Key key;
-        ColorGroup group;
-    };
-    const PickDesign picks[] = {
-        {&Form1::pickBgAction_, tr("Pick Background Colour from Screen"), Qt::Key_B,
-         ColorGroup::Background},
-        {&Form1::pickFontAction_, tr("Pick Text Colour from Screen"), Qt::Key_F, ColorGroup::Text},
-    };
-    for (const PickDesign &p : picks) {
-        auto *action = new QAction(p.text, this);
-        action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | p.key));
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->setAutoRepeat(false);
-        addAction(action);
-        connect(action, &QAction::triggered, this,
-                [this, group = p.group] { pickFromScreen(group); });
-        this->*p.action = action;
-    }
-}
-
 ScreenColorPicker *Form1::screenPicker() {
     if (!screenPicker_) {
         screenPicker_ = new ScreenColorPicker(this);
-        connect(screenPicker_, &ScreenColorPicker::picked, this,
-                [this](const QColor &color) { setGroupColor(pickGroup_, color); });
+        connect(screenPicker_, &ScreenColorPicker::picked, this, [this](const QColor &color) {
+            const Rgb picked{color.red(), color.green(), color.blue()};
+            if (pickForText_) {
+                setFontBars(picked);
+            } else {
+                setBgBars(picked);
+            }
+        });
         connect(screenPicker_, &ScreenColorPicker::availabilityChanged, this,
                 &Form1::updateScreenPickActions);
     }
     return screenPicker_;
 }
 
-// A pick already open keeps the group it was made for.
-void Form1::pickFromScreen(ColorGroup group) {
-    const ColorGroup before = pickGroup_;
-    pickGroup_ = group;
-    if (!screenPicker()->pick()) {
-        pickGroup_ = before;
-    }
+void Form1::pickBgFromScreen() {
+    pickFromScreen(false);
 }
 
-void Form1::setGroupColor(ColorGroup group, const QColor &color) {
-    const Rgb rgb{color.red(), color.green(), color.blue()};
-    if (group == ColorGroup::Background) {
-        setBgBars(rgb);
-    } else {
-        setFontBars(rgb);
+void Form1::pickFontFromScreen() {
+    pickFromScreen(true);
+}
+
+// A pick already open keeps the colour it was made for.
+void Form1::pickFromScreen(bool forText) {
+    const bool before = pickForText_;
+    pickForText_ = forText;
+    if (!screenPicker()->pick()) {
+        pickForText_ = before;
     }
 }
 

@@ -76,12 +76,10 @@ private:
     void createActions();
     QAction *addWindowAction(const QString &text, QKeyCombination shortcut, void (Form1::*act)());
 
-    // The two colours' groups of bars, for what sets a whole colour at once.
-    enum class ColorGroup { Background, Text };
-    void createScreenPicks();
     ScreenColorPicker *screenPicker();
-    void pickFromScreen(ColorGroup group);
-    void setGroupColor(ColorGroup group, const QColor &color);
+    void pickBgFromScreen();
+    void pickFontFromScreen();
+    void pickFromScreen(bool forText);
     void updateScreenPickActions(bool available);
     void showText3Menu(const QPoint &pos);
     void copyAsCss();
@@ -119,7 +117,8 @@ private:
     QAction *pickFontAction_ = nullptr;
     // Made on the first pick, so that start-up neither loads nor asks anything for it.
     ScreenColorPicker *screenPicker_ = nullptr;
-    ColorGroup pickGroup_ = ColorGroup::Background;
+    // Which colour the pick under way sets: the text's, or the background's.
+    bool pickForText_ = false;
     // The preview part under the pointer while its tooltip is open, so that a step of a bar can
     // bring the open tooltip up to date.
     QPointer<QWidget> tipTarget_;

@@ -65,8 +65,7 @@ void FrozenScreenPicker::start() {
         if (window) {
             window->setKeyboardGrabEnabled(false);
         }
-        finish();
-        emit cancelled();
+        cancel();
         return;
     }
     // The widgets' own grabs as well, so that Qt sends the input to the overlay.
@@ -125,27 +124,20 @@ bool FrozenScreenPicker::eventFilter(QObject *watched, QEvent *event) {
             if (!warpedTo_ || mouse->globalPosition().toPoint() != *warpedTo_) {
                 moveTo(mouse->globalPosition());
             }
-            const QColor color = overlays_[screen_]->colorAt(pixel_);
-            finish();
-            emit picked(color);
+            pickTarget();
         } else if (mouse->button() == Qt::RightButton) {
-            finish();
-            emit cancelled();
+            cancel();
         }
         return true;
     }
     case QEvent::KeyPress: {
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: {
-            const QColor color = overlays_[screen_]->colorAt(pixel_);
-            finish();
-            emit picked(color);
+        case Qt::Key_Enter:
+            pickTarget();
             break;
-        }
         case Qt::Key_Escape:
-            finish();
-            emit cancelled();
+            cancel();
             break;
         case Qt::Key_Left:
             step({-1, 0});
@@ -172,6 +164,17 @@ bool FrozenScreenPicker::eventFilter(QObject *watched, QEvent *event) {
     default:
         return QObject::eventFilter(watched, event);
     }
+}
+
+void FrozenScreenPicker::pickTarget() {
+    const QColor color = overlays_[screen_]->colorAt(pixel_);
+    finish();
+    emit picked(color);
+}
+
+void FrozenScreenPicker::cancel() {
+    finish();
+    emit cancelled();
 }
 
 void FrozenScreenPicker::finish() {

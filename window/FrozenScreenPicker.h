@@ -39,6 +39,9 @@ private:
     void moveTo(QPointF globalLogical);
     void step(QPoint deviceDelta);
     void showTarget();
+    // The two ways the picker closes, each with its signal.
+    void pickTarget();
+    void cancel();
     void finish();
 
     std::vector<QPointer<LoupeOverlay>> overlays_;
