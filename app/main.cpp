@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
+#include "app/CommandLine.h"
+#include "app/Translations.h"
 #include "window/AccessibleFactories.h"
-#include "window/CommandLine.h"
 #include "window/Form1.h"
-#include "window/Translations.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>

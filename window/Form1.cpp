@@ -3,21 +3,21 @@
 
 #include "window/Form1.h"
 
+#include "clipboard/PastedColors.h"
+#include "clipboard/SampleHtml.h"
+#include "icon/tintaro.xpm"
 #include "model/Apca.h"
 #include "model/ColorCodes.h"
 #include "model/ColorVision.h"
 #include "model/Contrast.h"
+#include "picker/ScreenColorPicker.h"
 #include "textpanel/TextPanel.h"
 #include "window/AccessKeyLabel.h"
 #include "window/ChannelScrollBar.h"
 #include "window/CharacterLimitValidator.h"
 #include "window/ColorVisionViews.h"
 #include "window/DesignFont.h"
-#include "window/PastedColors.h"
 #include "window/PreviewMenu.h"
-#include "window/SampleHtml.h"
-#include "window/ScreenColorPicker.h"
-#include "window/tintaro.xpm"
 
 #include <QAction>
 #include <QClipboard>

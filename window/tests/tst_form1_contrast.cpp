@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
+#include "app/Translations.h"
 #include "window/AccessKeyLabel.h"
 #include "window/AccessibleFactories.h"
 #include "window/Form1.h"
-#include "window/Translations.h"
 #include "window/tests/FindControl.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
-#include "window/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
