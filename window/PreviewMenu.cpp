@@ -7,7 +7,7 @@
 
 namespace tintaro {
 
-PreviewMenu::PreviewMenu(std::initializer_list<QAction *> entries, QWidget *parent)
+PreviewMenu::PreviewMenu(const QList<QAction *> &entries, QWidget *parent)
     : QMenu(parent) {
     setObjectName(QStringLiteral("PreviewMenu"));
     // An entry that cannot act may say why in its tooltip.

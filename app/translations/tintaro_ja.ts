@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>ContrastSummary</name>
+    <message>
+        <source>APCA Lc %1: suits body text</source>
+        <translation>APCA Lc %1: 本文に向く</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1: suits larger content text</source>
+        <translation>APCA Lc %1: 大きめの本文に向く</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1: suits headlines</source>
+        <translation>APCA Lc %1: 見出しに向く</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1: suits other non-body text</source>
+        <translation>APCA Lc %1: 本文以外の文字に向く</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1: too low for text</source>
+        <translation>APCA Lc %1: 文字には低すぎる</translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>不合格</translation>
+    </message>
+    <message>
+        <source>Contrast %1
+AA normal text: %2
+AA large text: %3
+AAA normal text: %4
+AAA large text: %5</source>
+        <translation>コントラスト比 %1
+AA 通常サイズの文字: %2
+AA 大きな文字: %3
+AAA 通常サイズの文字: %4
+AAA 大きな文字: %5</translation>
+    </message>
+    <message>
+        <source>Nearest text colour for AA normal text: #%1 (darker)</source>
+        <translation>AA 通常サイズの文字に合格する最も近い文字色: #%1（暗く）</translation>
+    </message>
+    <message>
+        <source>Nearest text colour for AA normal text: #%1 (lighter)</source>
+        <translation>AA 通常サイズの文字に合格する最も近い文字色: #%1（明るく）</translation>
+    </message>
+    <message>
+        <source>Colour vision: %1</source>
+        <translation>色覚の見え方: %1</translation>
+    </message>
+    <message>
+        <source>Contrast in this view: %1</source>
+        <translation>この見え方でのコントラスト比 %1</translation>
+    </message>
+</context>
+<context>
     <name>tintaro::ColorVisionViews</name>
     <message>
         <source>Colour vision</source>
@@ -70,68 +129,27 @@ Qt 自身のオプション（-style NAME、-platform NAME、-display DISPLAY �
 <context>
     <name>tintaro::Form1</name>
     <message>
-        <source>Copy as CSS</source>
-        <translation>CSS としてコピー</translation>
-    </message>
-    <message>
-        <source>passes</source>
-        <translation>合格</translation>
-    </message>
-    <message>
-        <source>fails</source>
-        <translation>不合格</translation>
-    </message>
-    <message>
-        <source>Nearest text colour for AA normal text: #%1 (darker)</source>
-        <translation>AA 通常サイズの文字に合格する最も近い文字色: #%1（暗く）</translation>
-    </message>
-    <message>
-        <source>Nearest text colour for AA normal text: #%1 (lighter)</source>
-        <translation>AA 通常サイズの文字に合格する最も近い文字色: #%1（明るく）</translation>
-    </message>
-    <message>
-        <source>Contrast %1
-AA normal text: %2
-AA large text: %3
-AAA normal text: %4
-AAA large text: %5</source>
-        <translation>コントラスト比 %1
-AA 通常サイズの文字: %2
-AA 大きな文字: %3
-AAA 通常サイズの文字: %4
-AAA 大きな文字: %5</translation>
-    </message>
-    <message>
         <source>Tintaro — %1</source>
         <translation>Tintaro — %1</translation>
     </message>
     <message>
-        <source>APCA Lc %1: suits body text</source>
-        <translation>APCA Lc %1: 本文に向く</translation>
+        <source>This account has no home folder for text.txt: put it beside the program, or set XDG_CONFIG_HOME to a folder of your own.</source>
+        <translation>このアカウントには text.txt を置くホームフォルダーがありません。プログラムと同じフォルダーに置くか、XDG_CONFIG_HOME に自分のフォルダーを設定してください。</translation>
     </message>
     <message>
-        <source>APCA Lc %1: suits larger content text</source>
-        <translation>APCA Lc %1: 大きめの本文に向く</translation>
+        <source>text.txt can be created in this folder: %1</source>
+        <translation>text.txtは次のフォルダーに作成できます: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintaro::PreviewActions</name>
+    <message>
+        <source>Pick Background Colour from Screen</source>
+        <translation>画面から背景色を取得</translation>
     </message>
     <message>
-        <source>APCA Lc %1: suits headlines</source>
-        <translation>APCA Lc %1: 見出しに向く</translation>
-    </message>
-    <message>
-        <source>APCA Lc %1: suits other non-body text</source>
-        <translation>APCA Lc %1: 本文以外の文字に向く</translation>
-    </message>
-    <message>
-        <source>APCA Lc %1: too low for text</source>
-        <translation>APCA Lc %1: 文字には低すぎる</translation>
-    </message>
-    <message>
-        <source>Colour vision: %1</source>
-        <translation>色覚の見え方: %1</translation>
-    </message>
-    <message>
-        <source>Contrast in this view: %1</source>
-        <translation>この見え方でのコントラスト比 %1</translation>
+        <source>Pick Text Colour from Screen</source>
+        <translation>画面から文字色を取得</translation>
     </message>
     <message>
         <source>Paste Colours</source>
@@ -150,6 +168,10 @@ AAA 大きな文字: %5</translation>
         <translation>見本を HTML としてコピー</translation>
     </message>
     <message>
+        <source>Copy as CSS</source>
+        <translation>CSS としてコピー</translation>
+    </message>
+    <message>
         <source>The clipboard&apos;s colour is not opaque</source>
         <translation>クリップボードの色は不透明ではありません</translation>
     </message>
@@ -160,22 +182,6 @@ AAA 大きな文字: %5</translation>
     <message>
         <source>The clipboard holds no colour</source>
         <translation>クリップボードに色がありません</translation>
-    </message>
-    <message>
-        <source>This account has no home folder for text.txt: put it beside the program, or set XDG_CONFIG_HOME to a folder of your own.</source>
-        <translation>このアカウントには text.txt を置くホームフォルダーがありません。プログラムと同じフォルダーに置くか、XDG_CONFIG_HOME に自分のフォルダーを設定してください。</translation>
-    </message>
-    <message>
-        <source>text.txt can be created in this folder: %1</source>
-        <translation>text.txtは次のフォルダーに作成できます: %1</translation>
-    </message>
-    <message>
-        <source>Pick Background Colour from Screen</source>
-        <translation>画面から背景色を取得</translation>
-    </message>
-    <message>
-        <source>Pick Text Colour from Screen</source>
-        <translation>画面から文字色を取得</translation>
     </message>
 </context>
 <context>
