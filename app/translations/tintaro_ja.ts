@@ -118,12 +118,24 @@ Qt 自身のオプション（-style NAME、-platform NAME、-display DISPLAY �
         <translation>ウィンドウを開くディスプレイがありません: DISPLAY も WAYLAND_DISPLAY も設定されていません。</translation>
     </message>
     <message>
-        <source>QT_SCALE_FACTOR=%1 is ignored, as it would leave no window to see; the window opens at the desktop&apos;s scale. Factors from %2 to %3 are taken.</source>
-        <translation>QT_SCALE_FACTOR=%1 では見えるウィンドウにならないため無視し、デスクトップの倍率で開きます。使える倍率は %2 から %3 までです。</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;: the program takes no file names; it shows text.txt from beside itself or from ~/.config/tintaro.</source>
         <translation>予期しない引数 &apos;%1&apos;: このプログラムはファイル名を受け付けません。text.txt はプログラムと同じフォルダーか ~/.config/tintaro から表示します。</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1: no display server answers there, or it does not let this user in.</source>
+        <translation>ディスプレイ %1 を開けません。そこで応答するディスプレイサーバーがないか、このユーザーの接続を許可していません。</translation>
+    </message>
+    <message>
+        <source>Factors from %1 to %2 are taken.</source>
+        <translation>使える倍率は %1 から %2 までです。</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is ignored, as it would leave no window to see; the window opens at the desktop&apos;s scale.</source>
+        <translation>QT_SCALE_FACTOR=%1 では見えるウィンドウにならないため無視し、デスクトップの倍率で開きます。</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is ignored, as it is not a number; the window opens at the desktop&apos;s scale.</source>
+        <translation>QT_SCALE_FACTOR=%1 は数値ではないため無視し、デスクトップの倍率で開きます。</translation>
     </message>
 </context>
 <context>
