@@ -22,12 +22,12 @@ std::size_t IndexOf(ColorVision view) {
 // controls.
 ColorVisionViews::ColorVisionViews(QWidget *window)
     : QObject(window)
-    , menu_(std::make_unique<QMenu>(tr("Colour vision")))
+    , menu_(std::make_unique<QMenu>(tr("Colour &vision")))
     , group_(new QActionGroup(this)) {
     group_->setExclusive(true);
     for (int i = 0; i < ColorVisionCount; ++i) {
         const auto view = static_cast<ColorVision>(i);
-        auto *action = new QAction(name(view), group_);
+        auto *action = new QAction(menuText(view), group_);
         action->setObjectName(QStringLiteral("colorVision%1").arg(i));
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, view] { setCurrent(view); });
@@ -36,7 +36,7 @@ ColorVisionViews::ColorVisionViews(QWidget *window)
     }
     viewActions_[IndexOf(ColorVision::Normal)]->setChecked(true);
 
-    stepAction_ = new QAction(tr("Next view"), this);
+    stepAction_ = new QAction(tr("Ne&xt view"), this);
     stepAction_->setObjectName(QStringLiteral("colorVisionStep"));
     stepAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     stepAction_->setShortcutContext(Qt::WindowShortcut);
@@ -69,6 +69,23 @@ void ColorVisionViews::setCurrent(ColorVision view) {
 
 void ColorVisionViews::step() {
     setCurrent(static_cast<ColorVision>((static_cast<int>(current_) + 1) % ColorVisionCount));
+}
+
+// The names with an access key each, for the menu.
+QString ColorVisionViews::menuText(ColorVision view) {
+    switch (view) {
+    case ColorVision::Protanopia:
+        return tr("&Protanopia");
+    case ColorVision::Deuteranopia:
+        return tr("&Deuteranopia");
+    case ColorVision::Tritanopia:
+        return tr("&Tritanopia");
+    case ColorVision::Achromatopsia:
+        return tr("&Achromatopsia");
+    case ColorVision::Normal:
+        break;
+    }
+    return tr("&Normal vision");
 }
 
 QString ColorVisionViews::name(ColorVision view) {
