@@ -16,6 +16,25 @@ std::size_t IndexOf(ColorVision view) {
     return static_cast<std::size_t>(view);
 }
 
+// In the order of ColorVision: each view's name as the caption and the summary give it, and as
+// its menu entry gives it, with an access key.
+struct ViewTexts {
+    const char *name;
+    const char *menuText;
+};
+constexpr ViewTexts Texts[ColorVisionCount] = {
+    {QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "Normal vision"),
+     QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "&Normal vision")},
+    {QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "Protanopia"),
+     QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "&Protanopia")},
+    {QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "Deuteranopia"),
+     QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "&Deuteranopia")},
+    {QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "Tritanopia"),
+     QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "&Tritanopia")},
+    {QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "Achromatopsia"),
+     QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "&Achromatopsia")},
+};
+
 } // namespace
 
 // The menu has no parent widget: as a child of the window it would count among the design's
@@ -71,37 +90,12 @@ void ColorVisionViews::step() {
     setCurrent(static_cast<ColorVision>((static_cast<int>(current_) + 1) % ColorVisionCount));
 }
 
-// The names with an access key each, for the menu.
 QString ColorVisionViews::menuText(ColorVision view) {
-    switch (view) {
-    case ColorVision::Protanopia:
-        return tr("&Protanopia");
-    case ColorVision::Deuteranopia:
-        return tr("&Deuteranopia");
-    case ColorVision::Tritanopia:
-        return tr("&Tritanopia");
-    case ColorVision::Achromatopsia:
-        return tr("&Achromatopsia");
-    case ColorVision::Normal:
-        break;
-    }
-    return tr("&Normal vision");
+    return tr(Texts[IndexOf(view)].menuText);
 }
 
 QString ColorVisionViews::name(ColorVision view) {
-    switch (view) {
-    case ColorVision::Protanopia:
-        return tr("Protanopia");
-    case ColorVision::Deuteranopia:
-        return tr("Deuteranopia");
-    case ColorVision::Tritanopia:
-        return tr("Tritanopia");
-    case ColorVision::Achromatopsia:
-        return tr("Achromatopsia");
-    case ColorVision::Normal:
-        break;
-    }
-    return tr("Normal vision");
+    return tr(Texts[IndexOf(view)].name);
 }
 
 } // namespace tintaro
