@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
+#include "app/CommandLine.h"
+#include "app/PlatformStartGuard.h"
+#include "app/Translations.h"
 #include "window/AccessibleFactories.h"
-#include "window/CommandLine.h"
 #include "window/Form1.h"
-#include "window/Translations.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
+#include <optional>
 
 int main(int argc, char *argv[]) {
     tintaro::NameApplication();
@@ -22,7 +24,11 @@ int main(int argc, char *argv[]) {
     }
     const std::optional<QByteArray> droppedScaleFactor = tintaro::DropUnusableScaleFactor();
 
+    std::optional<tintaro::PlatformStartGuard> guard(
+        std::in_place,
+        tintaro::NamedDisplay(rawArguments, QProcessEnvironment::systemEnvironment()));
     QApplication app(argc, argv);
+    guard.reset();
     // A Wayland compositor matches the window to the desktop entry, and so to its icon and name,
     // by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTARO_APP_ID));

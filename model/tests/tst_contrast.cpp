@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "model/Contrast.h"
+#include "model/tests/ModelTestText.h"
 
 #include <array>
 #include <cmath>
@@ -12,15 +13,6 @@
 
 namespace tintaro {
 namespace {
-
-Rgb Hex(unsigned value) {
-    return {static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF),
-            static_cast<int>(value & 0xFF)};
-}
-
-std::string Narrow(const std::u16string &text) {
-    return {text.begin(), text.end()};
-}
 
 struct PairCase {
     unsigned text, background;
@@ -62,6 +54,11 @@ TEST(ContrastRatio, MatchesPublishedPairsAndSplitsAtEachThreshold) {
         EXPECT_EQ(v.aaLargeText, c.aaLarge);
         EXPECT_EQ(v.aaaNormalText, c.aaaNormal);
         EXPECT_EQ(v.aaaLargeText, c.aaaLarge);
+        // Components and graphics need 3:1, as large text does.
+        EXPECT_EQ(v.nonText, c.aaLarge);
+        EXPECT_EQ(ReachesContrastLevel(ratio, ContrastLevel::NonText), c.aaLarge);
+        EXPECT_EQ(ReachesContrastLevel(ratio, ContrastLevel::Aa), c.aaNormal);
+        EXPECT_EQ(ReachesContrastLevel(ratio, ContrastLevel::Aaa), c.aaaNormal);
     }
     EXPECT_DOUBLE_EQ(RelativeLuminance(Hex(0xFFFFFF)), 1.0);
     EXPECT_EQ(RelativeLuminance(Hex(0x000000)), 0.0);

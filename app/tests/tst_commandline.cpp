@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
-#include "window/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QTest>
 
@@ -19,6 +19,8 @@ private slots:
     void lacksDisplayOnlyWhenThePlatformNeedsOneAndNoneIsNamed();
     void refusesUnknownOptionsAndStrayArguments_data();
     void refusesUnknownOptionsAndStrayArguments();
+    void namesTheDisplayQtWillOpen_data();
+    void namesTheDisplayQtWillOpen();
     void scaleFactorMustLeaveAWindowToSee_data();
     void scaleFactorMustLeaveAWindowToSee();
 };
@@ -139,6 +141,38 @@ void tst_CommandLine::refusesUnknownOptionsAndStrayArguments() {
     QVERIFY2(answer->standardError.contains(u'\'' + named + u'\''),
              qPrintable(answer->standardError));
     QVERIFY(answer->standardError.contains("--help"));
+}
+
+void tst_CommandLine::namesTheDisplayQtWillOpen_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("X11 by default")
+        << QStringList{"tintaro"} << QStringList{"DISPLAY=:3"} << "DISPLAY=:3";
+    QTest::newRow("-display wins over DISPLAY")
+        << QStringList{"tintaro", "-display", ":4"} << QStringList{"DISPLAY=:3"} << "-display :4";
+    QTest::newRow("a Wayland client")
+        << QStringList{"tintaro"}
+        << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-1", "DISPLAY=:3"}
+        << "WAYLAND_DISPLAY=wayland-1";
+    QTest::newRow("Wayland's default socket") << QStringList{"tintaro", "-platform", "wayland"}
+                                              << QStringList{} << "WAYLAND_DISPLAY=wayland-0";
+    QTest::newRow("-platform xcb over QT_QPA_PLATFORM")
+        << QStringList{"tintaro", "--platform", "xcb"}
+        << QStringList{"QT_QPA_PLATFORM=wayland", "DISPLAY=:5"} << "DISPLAY=:5";
+}
+
+void tst_CommandLine::namesTheDisplayQtWillOpen() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, named);
+    QProcessEnvironment env;
+    for (const QString &pair : environment) {
+        env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    }
+    QCOMPARE(tintaro::NamedDisplay(arguments, env), named);
+    QVERIFY(tintaro::UnreachableDisplayAnswer(named).standardError.contains(named));
 }
 
 void tst_CommandLine::scaleFactorMustLeaveAWindowToSee_data() {

@@ -39,6 +39,15 @@ bool AsksForHelpOrVersion(const QStringList &rawArguments);
 // eglfs...) need none.
 bool LacksDisplay(const QStringList &rawArguments, const QProcessEnvironment &environment);
 
+// The display Qt will open the window on, as the user named it: "DISPLAY=:1", or
+// "WAYLAND_DISPLAY=wayland-0" where Qt is to run as a Wayland client; the same order of choice as
+// LacksDisplay().
+QString NamedDisplay(const QStringList &rawArguments, const QProcessEnvironment &environment);
+
+// The line that says the named display could not be opened, in place of Qt's abort, which would
+// tell the user to reinstall.
+StartAnswer UnreachableDisplayAnswer(const QString &namedDisplay);
+
 // What to print instead of the window when AsksForHelpOrVersion() or LacksDisplay() holds. Needs
 // an application object (of any kind, for the translations and the program's file name).
 StartAnswer AnswerWithoutWindow(const QStringList &rawArguments);

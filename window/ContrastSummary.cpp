@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Tintaro developers
+// SPDX-License-Identifier: MIT
+
+#include "window/ContrastSummary.h"
+
+#include "model/Apca.h"
+#include "model/ColorCodes.h"
+#include "window/ColorVisionViews.h"
+
+#include <QCoreApplication>
+
+namespace tintaro {
+
+namespace {
+
+QString ToQString(const std::u16string &text) {
+    return QString::fromStdU16String(text);
+}
+
+QString ApcaLine(double lc) {
+    QString line;
+    switch (JudgeApcaContrast(lc)) {
+    case ApcaUse::BodyText:
+        line = QCoreApplication::translate("ContrastSummary", "APCA Lc %1: suits body text");
+        break;
+    case ApcaUse::LargerText:
+        line =
+            QCoreApplication::translate("ContrastSummary", "APCA Lc %1: suits larger content text");
+        break;
+    case ApcaUse::Headlines:
+        line = QCoreApplication::translate("ContrastSummary", "APCA Lc %1: suits headlines");
+        break;
+    case ApcaUse::OtherText:
+        line =
+            QCoreApplication::translate("ContrastSummary", "APCA Lc %1: suits other non-body text");
+        break;
+    case ApcaUse::None:
+        line = QCoreApplication::translate("ContrastSummary", "APCA Lc %1: too low for text");
+        break;
+    }
+    return line.arg(ToQString(FormatApcaContrast(lc)));
+}
+
+} // namespace
+
+// One template and one pass of arg(): the summary is rebuilt on every step of a bar.
+QString ContrastSummary(Rgb text, Rgb background, ColorVision view) {
+    const double ratio = ContrastRatio(text, background);
+    const ContrastVerdicts verdicts = JudgeContrast(ratio);
+    const QString passes = QCoreApplication::translate("ContrastSummary", "passes");
+    const QString fails = QCoreApplication::translate("ContrastSummary", "fails");
+
+    QString summary =
+        QCoreApplication::translate("ContrastSummary", "Contrast %1\n"
+                                                       "AA normal text: %2\n"
+                                                       "AA large text: %3\n"
+                                                       "AAA normal text: %4\n"
+                                                       "AAA large text: %5")
+            .arg(ToQString(FormatContrastRatio(ratio)), verdicts.aaNormalText ? passes : fails,
+                 verdicts.aaLargeText ? passes : fails, verdicts.aaaNormalText ? passes : fails,
+                 verdicts.aaaLargeText ? passes : fails);
+    if (!verdicts.aaNormalText) {
+        const LightnessFix fix = NearestPassingTextColor(text, background);
+        const QString code =
+            ToQString(FormatColorCode(fix.color.red, fix.color.green, fix.color.blue));
+        summary += u'\n';
+        summary +=
+            (fix.darker
+                 ? QCoreApplication::translate(
+                       "ContrastSummary", "Nearest text colour for AA normal text: #%1 (darker)")
+                 : QCoreApplication::translate(
+                       "ContrastSummary", "Nearest text colour for AA normal text: #%1 (lighter)"))
+                .arg(code);
+    }
+
+    // APCA beside the verdicts, never in place of them.
+    summary += u'\n';
+    summary += ApcaLine(ApcaContrast(text, background));
+
+    if (view != ColorVision::Normal) {
+        const double seen =
+            ContrastRatio(SimulateColorVision(view, text), SimulateColorVision(view, background));
+        summary.prepend(QCoreApplication::translate("ContrastSummary", "Colour vision: %1")
+                            .arg(ColorVisionViews::name(view)) +
+                        u'\n');
+        summary += u'\n';
+        summary += QCoreApplication::translate("ContrastSummary", "Contrast in this view: %1")
+                       .arg(ToQString(FormatContrastRatio(seen)));
+    }
+    return summary;
+}
+
+} // namespace tintaro
