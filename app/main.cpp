@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/PlatformStartGuard.h"
+#include "app/StartPlatform.h"
 #include "app/Translations.h"
 #include "window/AccessibleFactories.h"
 #include "window/Form1.h"
@@ -17,7 +18,8 @@ int main(int argc, char *argv[]) {
     // Answered without Qt's window system, which without a display would abort and suggest
     // reinstalling.
     if (tintaro::AsksForHelpOrVersion(rawArguments) ||
-        tintaro::LacksDisplay(rawArguments, QProcessEnvironment::systemEnvironment())) {
+        (tintaro::NeedsDisplayServer() &&
+         tintaro::LacksDisplay(rawArguments, QProcessEnvironment::systemEnvironment()))) {
         QCoreApplication app(argc, argv);
         tintaro::InstallTranslations(app);
         return tintaro::Deliver(tintaro::AnswerWithoutWindow(rawArguments));
