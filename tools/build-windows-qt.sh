@@ -5,7 +5,8 @@
 # Builds Qt for 64-bit Windows from Debian's own qt6-base source package, with MinGW-w64, into a
 # cache folder outside the clone, and prints that folder. The source is the same version as the
 # host's Qt, so the host's moc, rcc, uic and the translation tools serve the cross build.
-#   tools/build-windows-qt.sh           build when missing, then print the folder
+#   tools/build-windows-qt.sh           build when missing, then print the folder (only the folder
+#                                       goes to stdout; what it does goes to stderr)
 #   tools/build-windows-qt.sh --print   only print the folder it would build (exits 1 if absent)
 # The folder's name carries a hash of what decides its contents: this script, the toolchain file
 # and the source and translation versions; while they stay the same a finished folder is reused.
@@ -95,9 +96,9 @@ if ! source_known; then
         echo "$0: found no binary package sources in /etc/apt to add a deb-src entry for" >&2
         exit 1
     fi
-    echo "Adding $list for the qt6-base source"
+    echo "Adding $list for the qt6-base source" >&2
     printf '%s\n' "$entries" | "${sudo[@]}" tee "$list" >/dev/null
-    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" apt-get update -q >&2
     if ! source_known; then
         echo "$0: the archives offer no qt6-base $qt_version source" >&2
         exit 1
@@ -107,8 +108,15 @@ fi
 work=$cache_root/work-$hash
 rm -rf "$work" "$dest.partial"
 mkdir -p "$work"
-trap 'rm -rf "$work" "$dest.partial"' EXIT
-echo "Fetching qt6-base $qt_version into $work"
+# A failed build keeps its folder and logs for a look; the next run starts it afresh.
+trap 'rm -rf "$dest.partial"' EXIT
+fail() {
+    # Ninja names the failing step; the lines after it say why.
+    grep -m1 -A40 '^FAILED:' "$1" >&2 || tail -n 60 "$1" >&2
+    echo "$0: the build failed; its logs are in $work" >&2
+    exit 1
+}
+echo "Fetching qt6-base $qt_version into $work" >&2
 (cd "$work" && apt-get source -q "qt6-base=$qt_version" >source.log 2>&1) || {
     cat "$work/source.log" >&2
     exit 1
@@ -117,9 +125,11 @@ src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1
 
 jobs=${TINTARO_QT_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}
 start=$(date +%s)
-# The parts Tintaro uses: Core, Gui, Widgets, Test and the windows platform plugin. The +dfsg
-# tarball lacks the Wintab headers, hence no tablet events; with OpenGL off there is no dynamic GL
-# to choose either. Zlib, PCRE2, HarfBuzz, libpng and the rest come from Qt's bundled copies.
+# The parts Tintaro uses: Core, Gui, Widgets, Test and the windows platform plugin with the
+# windowsvista style. The +dfsg tarball lacks the Wintab headers, hence no tablet events; with
+# OpenGL off there is no dynamic GL to choose either. Fonts go through GDI and DirectWrite, so
+# FreeType is left out, and so are the Direct2D platform and the image formats the program never
+# reads. Zlib, PCRE2, HarfBuzz and libpng come from Qt's bundled copies.
 cmake -S "$src" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release \
@@ -134,15 +144,10 @@ cmake -S "$src" -B "$work/build" -G Ninja \
     -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_gui=ON \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
-    -DFEATURE_system_freetype=OFF \
-    >"$work/configure.log" 2>&1 || {
-    tail -n 60 "$work/configure.log" >&2
-    exit 1
-}
-cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 || {
-    tail -n 60 "$work/build.log" >&2
-    exit 1
-}
+    -DFEATURE_freetype=OFF -DFEATURE_direct2d=OFF \
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
+    >"$work/configure.log" 2>&1 || fail "$work/configure.log"
+cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 || fail "$work/build.log"
 # Stripped: the DLLs go into the packages as they are (58 MB with symbols, 25 MB without).
 cmake --install "$work/build" --prefix "$dest.partial" --strip >"$work/install.log" 2>&1 || {
     tail -n 30 "$work/install.log" >&2
@@ -154,5 +159,6 @@ echo "qt6-base $qt_version, qt6-translations-l10n $l10n_version, built in $(($(d
     "with $jobs jobs" >"$dest.partial/.complete"
 rm -rf "$dest"
 mv "$dest.partial" "$dest"
+rm -rf "$work"
 echo "Built the Windows Qt in $(($(date +%s) - start)) s with $jobs jobs" >&2
 echo "$dest"

@@ -9,7 +9,8 @@
 Portable: the folder that the zip holds (installed from the build beside TINTARO_EXE) runs as it
 lies: --version and --help answer on a pipe, the window opens at its size, keys step the bars and
 the screen follows, text.txt in Shift-JIS beside the program and in %APPDATA%\\tintaro shows as
-the same text in UTF-8 does, and the program starts with no DISPLAY in its Windows environment.
+the same text in UTF-8 does, the own picker takes a colour from the screen, and the program starts
+with no DISPLAY in its Windows environment.
 Installer: the NSIS installer, made by CPack, installs silently (/S) with a Start-menu entry,
 the installed program starts, and the uninstaller removes it.
 
@@ -28,8 +29,8 @@ sys.dont_write_bytecode = True
 import x11  # noqa: E402
 from x11 import Shot, wait_for  # noqa: E402
 
-TOOLS = ("Xvfb", "xdotool", "import", "wine", "wineboot", "wineserver", "cmake", "cpack",
-         "makensis")
+TOOLS = ("Xvfb", "xdotool", "import", "xsetroot", "wine", "wineboot", "wineserver", "cmake",
+         "cpack", "makensis")
 
 WINDOW_W, WINDOW_H = 531, 226
 BLACK = (0, 0, 0)
@@ -220,6 +221,24 @@ class Portable(unittest.TestCase):
         self.assertEqual(shift_jis, utf8, "Shift-JIS beside the program differs from UTF-8")
         self.assertEqual(app_data, utf8, "Shift-JIS in %APPDATA%\\tintaro differs from UTF-8")
         self.assertNotEqual(missing, utf8, "the missing-file message looks like the text")
+
+    def test_own_picker_takes_the_background_from_the_screen(self):
+        root = (0x12, 0x34, 0x56)
+        x11.x_tool("xsetroot", "-solid", "#123456")
+        app = WineApp(self.exe, "picker")
+        try:
+            x11.x_tool("xdotool", "windowfocus", "--sync", app.window)
+            x11.x_tool("xdotool", "key", "ctrl+shift+b")
+
+            # A click on the bare screen before the frozen copy covers it does nothing; once it
+            # does, the click picks the pixel under it.
+            def picked():
+                x11.x_tool("xdotool", "mousemove", "5", "5", "click", "1")
+                shot = Shot(x11.grab_screen(), app.x, app.y)
+                return all(shot.pixel(x, y) == root for x, y in BACKGROUND_POINTS)
+            wait_for(f"the picked colour {root} as the background", picked, timeout=30)
+        finally:
+            self.assertEqual(app.close(), 0)
 
     def test_starts_without_display_in_the_windows_environment(self):
         app = WineApp(self.exe, "no-display", without_display=True)
