@@ -38,9 +38,9 @@ test_packages+=(fonts-noto-mono fonts-noto-core)
 # Chromium's setuid sandbox, for a user who is not root where user namespaces are closed to them.
 test_packages+=(chromium-sandbox)
 # The Windows build (tools/build-windows-qt.sh, the "windows" preset, tools/ci-windows.sh): MinGW-w64,
-# Ninja for the cross Qt, dpkg-source to unpack its Debian source, Wine to run the tests, NSIS and
-# zip for the installer and the portable zip.
-windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev wine wine64 nsis zip)
+# Ninja for the cross Qt, dpkg-source to unpack its Debian source, GoogleTest's sources to build
+# for Windows, Wine to run the tests, NSIS for the installer (CMake itself writes the zip).
+windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev googletest wine wine64 nsis)
 test_packages+=("${windows_packages[@]}")
 # The end-to-end tests run the window in the design's home locale and in a right-to-left one.
 test_locales=(ja_JP.UTF-8 ar_EG.UTF-8)

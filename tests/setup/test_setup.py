@@ -32,9 +32,10 @@ def setup_lists(*names):
     return [line.split() for line in out.splitlines()]
 
 
-def readme_install_lines():
-    """The packages of each `apt-get install` line in the code of README.md's "Installing"
-    section, found by the lines themselves wherever the section sits and however deep."""
+def readme_install_lines(title="Installing"):
+    """The packages of each `apt-get install` line in the code of README.md's section whose
+    heading holds `title`, found by the lines themselves wherever the section sits and however
+    deep."""
     with open(os.path.join(SOURCE, "README.md"), encoding="utf-8") as f:
         lines = f.read().splitlines()
     section, level, in_code, found = False, 0, False, []
@@ -47,7 +48,7 @@ def readme_install_lines():
             depth = len(heading.group(1))
             if section and depth <= level:
                 break
-            if "Installing" in heading.group(2):
+            if title in heading.group(2):
                 section, level = True, depth
             continue
         words = line.split()
@@ -64,6 +65,10 @@ class Setup(unittest.TestCase):
         program, package, run = setup_lists("program", "package", "run")
         expected = sorted([sorted(run), sorted(program), sorted(program + package)])
         self.assertEqual(sorted(sorted(line) for line in readme_install_lines()), expected)
+        # The Windows build's own line, under "Building it on Debian".
+        windows, = setup_lists("windows")
+        self.assertEqual([sorted(line) for line in readme_install_lines("Building it on Debian")],
+                         [sorted(windows)])
 
     def test_without_root_or_sudo_it_prints_one_block_for_root(self):
         program, package, run, test = setup_lists("program", "package", "run", "test")
