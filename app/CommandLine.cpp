@@ -34,12 +34,10 @@ struct Parser {
             QCoreApplication::translate(
                 "tintaro::CommandLine",
                 "Chooses a web page's background and text colours and writes the HTML body tag "
-                "that "
-                "sets them.\n"
+                "that sets them.\n"
                 "The text panel shows text.txt from beside the program, or else from %1.\n"
-                "Qt's own options also work, among them -style NAME, -platform NAME and -display "
-                "DISPLAY.")
-                .arg(UserTextFolderInHelp()));
+                "Qt's own options also work, among them %2.")
+                .arg(UserTextFolderInHelp(), QtOptionsInHelp()));
         parser.addOption(help);
         parser.addOption(version);
     }

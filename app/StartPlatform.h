@@ -19,6 +19,9 @@ QStringList RawArguments(int argc, char **argv);
 // without which it would abort; on Windows the desktop is always there.
 bool NeedsDisplayServer();
 
+// Some of Qt's own command-line options, as --help names them: -display is X11's.
+QString QtOptionsInHelp();
+
 // Writes text to stdout or stderr in the form the platform reads there.
 void WriteStandardStream(std::FILE *stream, const QString &text);
 

@@ -18,6 +18,10 @@ bool NeedsDisplayServer() {
     return true;
 }
 
+QString QtOptionsInHelp() {
+    return QStringLiteral("-style NAME, -platform NAME, -display DISPLAY");
+}
+
 void WriteStandardStream(std::FILE *stream, const QString &text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);

@@ -116,10 +116,10 @@ AAA 大きな文字: %5</translation>
     <message>
         <source>Chooses a web page&apos;s background and text colours and writes the HTML body tag that sets them.
 The text panel shows text.txt from beside the program, or else from %1.
-Qt&apos;s own options also work, among them -style NAME, -platform NAME and -display DISPLAY.</source>
+Qt&apos;s own options also work, among them %2.</source>
         <translation>Webページの背景色と文字色を選び、それを設定するHTMLのBODYタグを書き出します。
 テキスト欄には、プログラムと同じフォルダーの text.txt、なければ %1 の text.txt を表示します。
-Qt 自身のオプション（-style NAME、-platform NAME、-display DISPLAY など）も使えます。</translation>
+Qt 自身のオプション（%2 など）も使えます。</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
