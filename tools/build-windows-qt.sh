@@ -127,9 +127,10 @@ jobs=${TINTARO_QT_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}
 start=$(date +%s)
 # The parts Tintaro uses: Core, Gui, Widgets, Test and the windows platform plugin with the
 # windowsvista style. The +dfsg tarball lacks the Wintab headers, hence no tablet events; with
-# OpenGL off there is no dynamic GL to choose either. Fonts go through GDI and DirectWrite, so
-# FreeType is left out, and so are the Direct2D platform and the image formats the program never
-# reads. Zlib, PCRE2, HarfBuzz and libpng come from Qt's bundled copies.
+# OpenGL off there is no dynamic GL to choose either. The image formats the program never reads
+# are left out. Direct2D stays: without it Qt 6.4's windows plugin still asks for the DirectWrite
+# font database, which is built only with Direct2D, and does not link. Zlib, PCRE2, HarfBuzz,
+# FreeType and libpng come from Qt's bundled copies.
 cmake -S "$src" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release \
@@ -144,7 +145,7 @@ cmake -S "$src" -B "$work/build" -G Ninja \
     -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_gui=ON \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
-    -DFEATURE_freetype=OFF -DFEATURE_direct2d=OFF \
+    -DFEATURE_system_freetype=OFF \
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
     >"$work/configure.log" 2>&1 || fail "$work/configure.log"
 cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 || fail "$work/build.log"
