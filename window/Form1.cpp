@@ -15,6 +15,7 @@
 #include "window/ContrastSummary.h"
 #include "window/DesignFont.h"
 #include "window/PreviewActions.h"
+#include "window/ReadableSuggestions.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -86,8 +87,10 @@ Form1::Form1(QWidget *parent)
     setFont(DesignFont(8.25));
     Form_Load();
     createColorVisionViews();
+    suggestions_ = new ReadableSuggestions(this);
+    connect(suggestions_, &ReadableSuggestions::ready, this, &Form1::updateContrast);
     actions_ = new PreviewActions(this, {{Hs1, Hs2, Hs3}, {Hs4, Hs5, Hs6}, Text1, Text2, Text3},
-                                  Label17->plainText(), views_);
+                                  Label17->plainText(), views_, suggestions_);
     updateContrast();
 
     // The client area is what is centred. setGeometry places the client area itself, where move()
@@ -417,7 +420,12 @@ void Form1::updateContrast() {
     const Rgb text{colors_.FontRed, colors_.FontGreen, colors_.FontBlue};
     const Rgb background{colors_.BgRed, colors_.BgGreen, colors_.BgBlue};
     actions_->updateStates(text, background);
-    const QString summary = ContrastSummary(text, background, views_->current());
+    const ColorVision view = views_->current();
+    // Known at once for a pair seen lately; otherwise the summary says so until ready() comes.
+    const std::optional<SuggestedColors> suggestions =
+        suggestions_->lookUp({text, background, view});
+    const QString summary =
+        ContrastSummary(text, background, view, suggestions ? &*suggestions : nullptr);
     setAccessibleDescription(summary);
     if (tipTarget_ && QToolTip::isVisible() && QToolTip::text() == tipText_) {
         tipText_ = previewToolTip(summary, tipTarget_);

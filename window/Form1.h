@@ -20,6 +20,7 @@ class AccessKeyLabel;
 class ChannelScrollBar;
 class ColorVisionViews;
 class PreviewActions;
+class ReadableSuggestions;
 
 // The one window: control panel and live preview at once. Its background shows the chosen
 // background colour and every label on it the chosen text colour.
@@ -77,6 +78,7 @@ private:
     // Where the user can create text.txt when none was found; empty otherwise.
     QString textFileHint_;
     ColorVisionViews *views_ = nullptr;
+    ReadableSuggestions *suggestions_ = nullptr;
     PreviewActions *actions_ = nullptr;
     // The preview part under the pointer while its tooltip is open, so that a step of a bar can
     // bring the open tooltip up to date.

@@ -20,6 +20,7 @@ class QWidget;
 namespace tintaro {
 
 class ColorVisionViews;
+class ReadableSuggestions;
 enum class PasteProblem;
 class ScreenColorPicker;
 
@@ -39,9 +40,10 @@ public:
     };
 
     // window: where the shortcuts work and the menus open. sampleText: the panel's text as read,
-    // for Copy Sample as HTML. views: the submenu that ends the preview's menu.
+    // for Copy Sample as HTML. views: the submenu that ends the preview's menu, and the view the
+    // nearest readable colours have to hold in. suggestions: where those colours come from.
     PreviewActions(QWidget *window, const Controls &controls, const QString &sampleText,
-                   ColorVisionViews *views);
+                   ColorVisionViews *views, ReadableSuggestions *suggestions);
 
     // Entries that cannot act now are disabled: called whenever a colour changes.
     void updateStates(Rgb text, Rgb background);
@@ -77,6 +79,7 @@ private:
     void showPasteProblem(PasteProblem problem);
     void swapColors();
     void useNearestTextColor();
+    void useNearestBackgroundColor();
     void copySampleAsHtml();
     void copyAsCss();
 
@@ -84,12 +87,14 @@ private:
     Controls controls_;
     QString sampleText_;
     ColorVisionViews *views_;
+    ReadableSuggestions *suggestions_;
 
     QAction *pickBgAction_ = nullptr;
     QAction *pickFontAction_ = nullptr;
     QAction *pasteAction_ = nullptr;
     QAction *swapAction_ = nullptr;
     QAction *nearestAction_ = nullptr;
+    QAction *nearestBgAction_ = nullptr;
     QAction *copyHtmlAction_ = nullptr;
     QAction *copyCssAction_ = nullptr;
     // The preview menu's entries, nullptr for a separator.

@@ -32,32 +32,46 @@
         <translation>不合格</translation>
     </message>
     <message>
-        <source>Contrast %1
-AA normal text: %2
-AA large text: %3
-AAA normal text: %4
-AAA large text: %5</source>
-        <translation>コントラスト比 %1
-AA 通常サイズの文字: %2
-AA 大きな文字: %3
-AAA 通常サイズの文字: %4
-AAA 大きな文字: %5</translation>
-    </message>
-    <message>
-        <source>Nearest text colour for AA normal text: #%1 (darker)</source>
-        <translation>AA 通常サイズの文字に合格する最も近い文字色: #%1（暗く）</translation>
-    </message>
-    <message>
-        <source>Nearest text colour for AA normal text: #%1 (lighter)</source>
-        <translation>AA 通常サイズの文字に合格する最も近い文字色: #%1（明るく）</translation>
-    </message>
-    <message>
         <source>Colour vision: %1</source>
         <translation>色覚の見え方: %1</translation>
     </message>
     <message>
         <source>Contrast in this view: %1</source>
         <translation>この見え方でのコントラスト比 %1</translation>
+    </message>
+    <message>
+        <source>No text colour reaches AA normal text here and in this view</source>
+        <translation>通常の見え方とこの見え方の両方で AA 通常サイズの文字に合格する文字色はありません</translation>
+    </message>
+    <message>
+        <source>No background colour reaches AA normal text here and in this view</source>
+        <translation>通常の見え方とこの見え方の両方で AA 通常サイズの文字に合格する背景色はありません</translation>
+    </message>
+    <message>
+        <source>Nearest readable text colour: #%1 (ΔE_OK %2)</source>
+        <translation>最も近い読みやすい文字色: #%1（ΔE_OK %2）</translation>
+    </message>
+    <message>
+        <source>Nearest readable background colour: #%1 (ΔE_OK %2)</source>
+        <translation>最も近い読みやすい背景色: #%1（ΔE_OK %2）</translation>
+    </message>
+    <message>
+        <source>Contrast %1
+AA normal text: %2
+AA large text: %3
+AAA normal text: %4
+AAA large text: %5
+Non-text contrast: %6</source>
+        <translation>コントラスト比 %1
+AA 通常サイズの文字: %2
+AA 大きな文字: %3
+AAA 通常サイズの文字: %4
+AAA 大きな文字: %5
+文字以外のコントラスト: %6</translation>
+    </message>
+    <message>
+        <source>Nearest readable colours: being worked out</source>
+        <translation>最も近い読みやすい色: 計算中</translation>
     </message>
 </context>
 <context>
@@ -214,6 +228,10 @@ Qt 自身のオプション（-style NAME、-platform NAME、-display DISPLAY �
     <message>
         <source>Copy &amp;as CSS</source>
         <translation>CSS としてコピー(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Use Nearest Readable Bac&amp;kground Colour</source>
+        <translation>最も近い読みやすい背景色にする(&amp;K)</translation>
     </message>
 </context>
 <context>

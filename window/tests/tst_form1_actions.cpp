@@ -114,6 +114,7 @@ void tst_Form1Actions::previewMenuOpensOnTheBackgroundAndLabelsOnly() {
         {"&Paste Colours", QKeySequence("Ctrl+Shift+V")},
         {"&Swap Background and Text", QKeySequence("Ctrl+Shift+X")},
         {"Use &Nearest Readable Text Colour", QKeySequence("Ctrl+Shift+R")},
+        {"Use Nearest Readable Bac&kground Colour", QKeySequence("Ctrl+Shift+G")},
         {QString(), QKeySequence()},
         {"Copy Sample as &HTML", QKeySequence("Ctrl+Shift+H")},
         {"Copy &as CSS", QKeySequence("Ctrl+Shift+C")},
@@ -133,6 +134,7 @@ void tst_Form1Actions::previewMenuOpensOnTheBackgroundAndLabelsOnly() {
     QCOMPARE(tintaro::MenuAccessKeyProblem(menu), QString());
     // White on black passes, so there is nothing nearer to go to; the two colours differ.
     QVERIFY(!menuEntry(menu, "Use &Nearest Readable Text Colour")->isEnabled());
+    QVERIFY(!menuEntry(menu, "Use Nearest Readable Bac&kground Colour")->isEnabled());
     QVERIFY(menuEntry(menu, "&Swap Background and Text")->isEnabled());
     menu->close();
 
@@ -146,6 +148,7 @@ void tst_Form1Actions::previewMenuOpensOnTheBackgroundAndLabelsOnly() {
     // White on white: the hint can act and a swap cannot.
     setBars("Hs1", 255, 255, 255);
     QVERIFY(menuEntry(menu, "Use &Nearest Readable Text Colour")->isEnabled());
+    QVERIFY(menuEntry(menu, "Use Nearest Readable Bac&kground Colour")->isEnabled());
     QVERIFY(!menuEntry(menu, "&Swap Background and Text")->isEnabled());
 
     // Over a bar or a box the window leaves the event to the control and its own menu.
@@ -306,13 +309,14 @@ void tst_Form1Actions::swapExchangesTheGroups() {
 }
 
 void tst_Form1Actions::nearestMovesTheTextToTheHintsColourOnlyWhenItFails() {
-    // Red on red: the hint names #370000, darker.
+    // Red on red: the summary names #370100 for the text.
     setBars("Hs1", 255, 0, 0);
     setBars("Hs4", 255, 0, 0);
-    QVERIFY(form->accessibleDescription().contains("#370000 (darker)"));
+    QTRY_VERIFY(form->accessibleDescription().contains("text colour: #370100 (ΔE_OK 0.449)"));
     pressShortcut("Text1", Qt::Key_R);
-    QCOMPARE(box("Text2")->text(), "370000");
+    QCOMPARE(box("Text2")->text(), "370100");
     QCOMPARE(findControl<QScrollBar>("Hs4")->value(), 0x37);
+    QCOMPARE(findControl<QScrollBar>("Hs5")->value(), 0x01);
     QCOMPARE(box("Text1")->text(), "FF0000");
     QVERIFY(form->accessibleDescription().contains("AA normal text: passes"));
     QVERIFY(!form->accessibleDescription().contains("Nearest"));
@@ -324,6 +328,17 @@ void tst_Form1Actions::nearestMovesTheTextToTheHintsColourOnlyWhenItFails() {
     QTest::keyClicks(text2, "xyz");
     pressShortcut("Text2", Qt::Key_R);
     QCOMPARE(text2->text(), "xyz");
+    pressShortcut("Text2", Qt::Key_G);
+    QCOMPARE(box("Text1")->text(), "FF0000");
+
+    // White on #777777 misses AA by a hair; the background moves by the least, to #777676, at
+    // once even when the search has not yet answered.
+    setBars("Hs4", 255, 255, 255);
+    setBars("Hs1", 0x77, 0x77, 0x77);
+    pressShortcut("Hs1", Qt::Key_G);
+    QCOMPARE(box("Text1")->text(), "777676");
+    QCOMPARE(box("Text2")->text(), "FFFFFF");
+    QVERIFY(form->accessibleDescription().contains("AA normal text: passes"));
 }
 
 void tst_Form1Actions::copiesTheSampleAsHtmlInTheRealColours() {
