@@ -130,11 +130,27 @@ bool AsksForHelpOrVersion(const QStringList &rawArguments) {
     return p.parser.isSet(p.help) || p.parser.isSet(p.version);
 }
 
-bool LacksDisplay(const QStringList &rawArguments, const QProcessEnvironment &environment) {
-    // The order in which Qt decides: its default, QT_QPA_PLATFORM, then -platform (or
-    // --platform) on the command line. -display names an X server as DISPLAY does.
+bool RefusesCommandLine(const QStringList &rawArguments) {
+    if (rawArguments.size() <= 1) {
+        return false;
+    }
+    Parser p(QtOptions::StillThere);
+    return Refuse(p, rawArguments).has_value();
+}
+
+namespace {
+
+// The platform and the -display argument as Qt will take them: its default, QT_QPA_PLATFORM, then
+// -platform (or --platform) on the command line. -display names an X server as DISPLAY does.
+struct PlatformChoice {
+    QStringList platforms;
+    QString displayArgument;
+};
+
+PlatformChoice ChosenPlatform(const QStringList &rawArguments,
+                              const QProcessEnvironment &environment) {
     QString platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
-    bool displayArgument = false;
+    QString display;
     for (qsizetype i = 1; i + 1 < rawArguments.size(); ++i) {
         QStringView argument = rawArguments.at(i);
         if (argument.startsWith(u"--")) {
@@ -143,23 +159,60 @@ bool LacksDisplay(const QStringList &rawArguments, const QProcessEnvironment &en
         if (argument == u"-platform") {
             platform = rawArguments.at(++i);
         } else if (argument == u"-display") {
-            displayArgument = !rawArguments.at(++i).isEmpty();
+            display = rawArguments.at(++i);
         }
     }
-    if (displayArgument || !environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
+    QStringList names;
+    for (const QString &entry : platform.split(u';', Qt::SkipEmptyParts)) {
+        names.append(entry.left(entry.indexOf(u':')));
+    }
+    return {names, display};
+}
+
+} // namespace
+
+bool LacksDisplay(const QStringList &rawArguments, const QProcessEnvironment &environment) {
+    const PlatformChoice choice = ChosenPlatform(rawArguments, environment);
+    if (!choice.displayArgument.isEmpty() ||
+        !environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
         !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty()) {
         return false;
     }
     // A list such as "wayland;xcb" is tried in turn; one that needs no display server would open.
-    const QStringList names = platform.split(u';', Qt::SkipEmptyParts);
-    for (const QString &entry : names) {
-        const QStringView name = QStringView(entry).left(entry.indexOf(u':'));
+    for (const QString &name : choice.platforms) {
         if (name != u"xcb" && !name.startsWith(u"wayland")) {
             return false;
         }
     }
     // No platform named is Qt's default: xcb, or wayland in a Wayland session.
     return true;
+}
+
+QString NamedDisplay(const QStringList &rawArguments, const QProcessEnvironment &environment) {
+    const PlatformChoice choice = ChosenPlatform(rawArguments, environment);
+    const bool wayland =
+        !choice.platforms.isEmpty() && choice.platforms.first().startsWith(u"wayland");
+    if (wayland) {
+        // Where WAYLAND_DISPLAY is unset, a client connects to wayland-0.
+        const QString name = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+        return QStringLiteral("WAYLAND_DISPLAY=") +
+               (name.isEmpty() ? QStringLiteral("wayland-0") : name);
+    }
+    if (!choice.displayArgument.isEmpty()) {
+        return QStringLiteral("-display ") + choice.displayArgument;
+    }
+    return QStringLiteral("DISPLAY=") + environment.value(QStringLiteral("DISPLAY"));
+}
+
+StartAnswer UnreachableDisplayAnswer(const QString &namedDisplay) {
+    return {ExitNoDisplay,
+            {},
+            ProgramPrefix() +
+                QCoreApplication::translate("tintaro::CommandLine",
+                                            "cannot open the display %1: no display server "
+                                            "answers there, or it does not let this user in.")
+                    .arg(namedDisplay) +
+                u'\n'};
 }
 
 StartAnswer AnswerWithoutWindow(const QStringList &rawArguments) {
@@ -207,14 +260,20 @@ std::optional<QByteArray> DropUnusableScaleFactor() {
 }
 
 QString IgnoredScaleFactorWarning(const QByteArray &value) {
-    return ProgramPrefix() +
-           QCoreApplication::translate(
-               "tintaro::CommandLine",
-               "QT_SCALE_FACTOR=%1 is ignored, as it would leave no window to see; the window "
-               "opens at the desktop's scale. Factors from %2 to %3 are taken.")
-               .arg(QString::fromLocal8Bit(value), QString::number(SmallestScaleFactor),
-                    QString::number(LargestScaleFactor)) +
-           u'\n';
+    bool isNumber = false;
+    value.toDouble(&isNumber);
+    const QString range =
+        QCoreApplication::translate("tintaro::CommandLine", "Factors from %1 to %2 are taken.")
+            .arg(QString::number(SmallestScaleFactor), QString::number(LargestScaleFactor));
+    const QString why =
+        isNumber ? QCoreApplication::translate(
+                       "tintaro::CommandLine",
+                       "QT_SCALE_FACTOR=%1 is ignored, as it would leave no window to see; the "
+                       "window opens at the desktop's scale.")
+                 : QCoreApplication::translate("tintaro::CommandLine",
+                                               "QT_SCALE_FACTOR=%1 is ignored, as it is not a "
+                                               "number; the window opens at the desktop's scale.");
+    return ProgramPrefix() + why.arg(QString::fromLocal8Bit(value)) + u' ' + range + u'\n';
 }
 
 std::optional<StartAnswer> AnswerBadArguments(const QStringList &arguments) {

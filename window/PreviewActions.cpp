@@ -12,8 +12,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -38,19 +41,19 @@ PreviewActions::PreviewActions(QWidget *window, const Controls &controls, const 
 void PreviewActions::createActions() {
     // The menu's order: picking, then what changes the colours, then what copies them.
     static constexpr Entry entries[] = {
-        {QT_TR_NOOP("Pick Background Colour from Screen"), Qt::Key_B,
+        {QT_TR_NOOP("Pick &Background Colour from Screen"), Qt::Key_B,
          &PreviewActions::pickBgFromScreen, &PreviewActions::pickBgAction_, false},
-        {QT_TR_NOOP("Pick Text Colour from Screen"), Qt::Key_F, &PreviewActions::pickFontFromScreen,
-         &PreviewActions::pickFontAction_, false},
-        {QT_TR_NOOP("Paste Colours"), Qt::Key_V, &PreviewActions::pasteColors,
+        {QT_TR_NOOP("Pick &Text Colour from Screen"), Qt::Key_F,
+         &PreviewActions::pickFontFromScreen, &PreviewActions::pickFontAction_, false},
+        {QT_TR_NOOP("&Paste Colours"), Qt::Key_V, &PreviewActions::pasteColors,
          &PreviewActions::pasteAction_, true},
-        {QT_TR_NOOP("Swap Background and Text"), Qt::Key_X, &PreviewActions::swapColors,
+        {QT_TR_NOOP("&Swap Background and Text"), Qt::Key_X, &PreviewActions::swapColors,
          &PreviewActions::swapAction_, false},
-        {QT_TR_NOOP("Use Nearest Readable Text Colour"), Qt::Key_R,
+        {QT_TR_NOOP("Use &Nearest Readable Text Colour"), Qt::Key_R,
          &PreviewActions::useNearestTextColor, &PreviewActions::nearestAction_, false},
-        {QT_TR_NOOP("Copy Sample as HTML"), Qt::Key_H, &PreviewActions::copySampleAsHtml,
+        {QT_TR_NOOP("Copy Sample as &HTML"), Qt::Key_H, &PreviewActions::copySampleAsHtml,
          &PreviewActions::copyHtmlAction_, true},
-        {QT_TR_NOOP("Copy as CSS"), Qt::Key_C, &PreviewActions::copyAsCss,
+        {QT_TR_NOOP("Copy &as CSS"), Qt::Key_C, &PreviewActions::copyAsCss,
          &PreviewActions::copyCssAction_, false},
     };
     QList<QAction *> menuEntries;
@@ -73,6 +76,14 @@ void PreviewActions::createActions() {
     menuEntries.append(views_->menu()->menuAction());
     menuEntries_ = menuEntries;
 
+    // The keys every desktop opens a context menu with. Qt would give the Menu key to the focused
+    // bar, whose own menu only scrolls, and Shift+F10 to nothing.
+    auto *menuKeys = new QAction(window_);
+    menuKeys->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    menuKeys->setShortcutContext(Qt::WindowShortcut);
+    window_->addAction(menuKeys);
+    connect(menuKeys, &QAction::triggered, this, &PreviewActions::showMenuFromKeyboard);
+
     controls_.tag->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(controls_.tag, &QWidget::customContextMenuRequested, this,
             &PreviewActions::showTagMenu);
@@ -85,6 +96,19 @@ void PreviewActions::showMenu(const QPoint &globalPos) {
         menu_ = new PreviewMenu(menuEntries_, window_);
     }
     menu_->popup(globalPos);
+}
+
+// A text box keeps its own menu, the tag box's with Copy as CSS; from anywhere else the preview's
+// opens, at the control that has the focus.
+void PreviewActions::showMenuFromKeyboard() {
+    QWidget *focus = window_->focusWidget() ? window_->focusWidget() : window_;
+    if (auto *box = qobject_cast<QLineEdit *>(focus)) {
+        const QPoint at = box->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, box->mapToGlobal(at));
+        QCoreApplication::sendEvent(box, &event);
+        return;
+    }
+    showMenu(focus->mapToGlobal(focus->rect().center()));
 }
 
 void PreviewActions::showTagMenu(const QPoint &pos) {

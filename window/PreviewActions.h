@@ -60,6 +60,7 @@ private:
     };
 
     void createActions();
+    void showMenuFromKeyboard();
     void showTagMenu(const QPoint &pos);
 
     Rgb backgroundRgb() const;

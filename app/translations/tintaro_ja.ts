@@ -63,14 +63,6 @@ AAA 大きな文字: %5</translation>
 <context>
     <name>tintaro::ColorVisionViews</name>
     <message>
-        <source>Colour vision</source>
-        <translation>色覚の見え方</translation>
-    </message>
-    <message>
-        <source>Next view</source>
-        <translation>次の見え方</translation>
-    </message>
-    <message>
         <source>Protanopia</source>
         <translation>1型2色覚</translation>
     </message>
@@ -89,6 +81,34 @@ AAA 大きな文字: %5</translation>
     <message>
         <source>Normal vision</source>
         <translation>一般色覚</translation>
+    </message>
+    <message>
+        <source>Colour &amp;vision</source>
+        <translation>色覚の見え方(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt view</source>
+        <translation>次の見え方(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Protanopia</source>
+        <translation>1型2色覚(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia</source>
+        <translation>2型2色覚(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Tritanopia</source>
+        <translation>3型2色覚(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia</source>
+        <translation>1色覚(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal vision</source>
+        <translation>一般色覚(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -118,12 +138,24 @@ Qt 自身のオプション（-style NAME、-platform NAME、-display DISPLAY �
         <translation>ウィンドウを開くディスプレイがありません: DISPLAY も WAYLAND_DISPLAY も設定されていません。</translation>
     </message>
     <message>
-        <source>QT_SCALE_FACTOR=%1 is ignored, as it would leave no window to see; the window opens at the desktop&apos;s scale. Factors from %2 to %3 are taken.</source>
-        <translation>QT_SCALE_FACTOR=%1 では見えるウィンドウにならないため無視し、デスクトップの倍率で開きます。使える倍率は %2 から %3 までです。</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;: the program takes no file names; it shows text.txt from beside itself or from ~/.config/tintaro.</source>
         <translation>予期しない引数 &apos;%1&apos;: このプログラムはファイル名を受け付けません。text.txt はプログラムと同じフォルダーか ~/.config/tintaro から表示します。</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1: no display server answers there, or it does not let this user in.</source>
+        <translation>ディスプレイ %1 を開けません。そこで応答するディスプレイサーバーがないか、このユーザーの接続を許可していません。</translation>
+    </message>
+    <message>
+        <source>Factors from %1 to %2 are taken.</source>
+        <translation>使える倍率は %1 から %2 までです。</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is ignored, as it would leave no window to see; the window opens at the desktop&apos;s scale.</source>
+        <translation>QT_SCALE_FACTOR=%1 では見えるウィンドウにならないため無視し、デスクトップの倍率で開きます。</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is ignored, as it is not a number; the window opens at the desktop&apos;s scale.</source>
+        <translation>QT_SCALE_FACTOR=%1 は数値ではないため無視し、デスクトップの倍率で開きます。</translation>
     </message>
 </context>
 <context>
@@ -144,34 +176,6 @@ Qt 自身のオプション（-style NAME、-platform NAME、-display DISPLAY �
 <context>
     <name>tintaro::PreviewActions</name>
     <message>
-        <source>Pick Background Colour from Screen</source>
-        <translation>画面から背景色を取得</translation>
-    </message>
-    <message>
-        <source>Pick Text Colour from Screen</source>
-        <translation>画面から文字色を取得</translation>
-    </message>
-    <message>
-        <source>Paste Colours</source>
-        <translation>色を貼り付け</translation>
-    </message>
-    <message>
-        <source>Swap Background and Text</source>
-        <translation>背景色と文字色を入れ替え</translation>
-    </message>
-    <message>
-        <source>Use Nearest Readable Text Colour</source>
-        <translation>最も近い読みやすい文字色にする</translation>
-    </message>
-    <message>
-        <source>Copy Sample as HTML</source>
-        <translation>見本を HTML としてコピー</translation>
-    </message>
-    <message>
-        <source>Copy as CSS</source>
-        <translation>CSS としてコピー</translation>
-    </message>
-    <message>
         <source>The clipboard&apos;s colour is not opaque</source>
         <translation>クリップボードの色は不透明ではありません</translation>
     </message>
@@ -182,6 +186,34 @@ Qt 自身のオプション（-style NAME、-platform NAME、-display DISPLAY �
     <message>
         <source>The clipboard holds no colour</source>
         <translation>クリップボードに色がありません</translation>
+    </message>
+    <message>
+        <source>Pick &amp;Background Colour from Screen</source>
+        <translation>画面から背景色を取得(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Pick &amp;Text Colour from Screen</source>
+        <translation>画面から文字色を取得(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Colours</source>
+        <translation>色を貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Swap Background and Text</source>
+        <translation>背景色と文字色を入れ替え(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Use &amp;Nearest Readable Text Colour</source>
+        <translation>最も近い読みやすい文字色にする(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Copy Sample as &amp;HTML</source>
+        <translation>見本を HTML としてコピー(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;as CSS</source>
+        <translation>CSS としてコピー(&amp;A)</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "window/AccessibleFactories.h"
 #include "window/Form1.h"
 #include "window/tests/FindControl.h"
+#include "window/tests/MenuAccessKeys.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -197,7 +198,7 @@ void tst_Form1Contrast::copiesTheBoxesAsCssFromMenuAndShortcut() {
     const qsizetype standard = standardEntries().size();
     QCOMPARE(entries.mid(0, standard), standardEntries());
     QVERIFY(entries.contains("Select All\tCtrl+A"));
-    QCOMPARE(entries.mid(standard), QStringList({QString(), "Copy as CSS"}));
+    QCOMPARE(entries.mid(standard), QStringList({QString(), "Copy &as CSS"}));
     QAction *copyCss = menu->actions().last();
     QCOMPARE(copyCss->shortcut(), QKeySequence("Ctrl+Shift+C"));
     copyCss->trigger();
@@ -237,7 +238,7 @@ void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
     QVERIFY(menu);
     // Qt's own entries, from Qt's own Japanese catalogue.
     const QStringList entries = menuEntries(menu);
-    QCOMPARE(entries.last(), QStringLiteral("CSS としてコピー"));
+    QCOMPARE(entries.last(), QStringLiteral("CSS としてコピー(&A)"));
     menu->close();
     QVERIFY2(!entries.contains("Select All\tCtrl+A"), qPrintable(entries.join(u'|')));
     QVERIFY2(entries.contains(QStringLiteral("すべてを選択\tCtrl+A")),
@@ -247,10 +248,11 @@ void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
     QApplication::sendEvent(form, &click);
     auto *preview = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(preview);
-    QCOMPARE(preview->actions().first()->text(), QStringLiteral("画面から背景色を取得"));
-    QCOMPARE(preview->actions().at(1)->text(), QStringLiteral("画面から文字色を取得"));
-    QCOMPARE(preview->actions().at(3)->text(), QStringLiteral("色を貼り付け"));
-    QCOMPARE(preview->actions().last()->text(), QStringLiteral("色覚の見え方"));
+    QCOMPARE(preview->actions().first()->text(), QStringLiteral("画面から背景色を取得(&B)"));
+    QCOMPARE(preview->actions().at(1)->text(), QStringLiteral("画面から文字色を取得(&T)"));
+    QCOMPARE(preview->actions().at(3)->text(), QStringLiteral("色を貼り付け(&P)"));
+    QCOMPARE(preview->actions().last()->text(), QStringLiteral("色覚の見え方(&V)"));
+    QCOMPARE(tintaro::MenuAccessKeyProblem(preview), QString());
     preview->close();
     // The hint on where text.txt can go follows the language; the design's message does not.
     auto *panel = findControl<AccessKeyLabel>("Label17");
@@ -296,6 +298,15 @@ void tst_Form1Contrast::rightToLeftLanguageTurnsTheMenuButNotTheWindow() {
     QVERIFY(menu);
     QVERIFY(menu->isRightToLeft());
     menu->close();
+
+    // The preview's menu as well, all of it: half mirrored, it would cut its shortcuts off.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, {2, 2}, window.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&window, &click);
+    auto *preview = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(preview);
+    QVERIFY(preview->isRightToLeft());
+    QVERIFY(preview->actions().last()->menu()->isRightToLeft());
+    preview->close();
 }
 
 QTEST_MAIN(tst_Form1Contrast)
