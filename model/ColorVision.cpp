@@ -5,6 +5,7 @@
 #include "model/Srgb.h"
 
 #include <array>
+#include <cstddef>
 
 namespace tintaro {
 
@@ -40,7 +41,47 @@ Rgb Apply(const Matrix &m, Rgb c) {
     return {row(m[0]), row(m[1]), row(m[2])};
 }
 
+// Each row's weighted sum at its least and greatest over the box: a negative weight takes the other
+// end of its channel. The sum is formed in the same order as in Apply, and rounding keeps that
+// order, so one colour's box gives exactly Apply's result.
+RgbBox Apply(const Matrix &m, const RgbBox &box) {
+    const double low[3] = {LinearFromSrgb(box.low.red), LinearFromSrgb(box.low.green),
+                           LinearFromSrgb(box.low.blue)};
+    const double high[3] = {LinearFromSrgb(box.high.red), LinearFromSrgb(box.high.green),
+                            LinearFromSrgb(box.high.blue)};
+    const auto row = [&](const std::array<double, 3> &k, bool greatest) {
+        const auto term = [&](int i) {
+            const bool upper = (k[static_cast<std::size_t>(i)] >= 0) == greatest;
+            return k[static_cast<std::size_t>(i)] * (upper ? high[i] : low[i]);
+        };
+        return SrgbFromLinear(term(0) + term(1) + term(2));
+    };
+    return {{row(m[0], false), row(m[1], false), row(m[2], false)},
+            {row(m[0], true), row(m[1], true), row(m[2], true)}};
+}
+
+Rgb Grey(Rgb color) {
+    const int grey = SrgbFromLinear(RelativeLuminance(color));
+    return {grey, grey, grey};
+}
+
 } // namespace
+
+RgbBox SimulateColorVisionBox(ColorVision vision, const RgbBox &box) {
+    switch (vision) {
+    case ColorVision::Protanopia:
+        return Apply(Protanopia, box);
+    case ColorVision::Deuteranopia:
+        return Apply(Deuteranopia, box);
+    case ColorVision::Tritanopia:
+        return Apply(Tritanopia, box);
+    case ColorVision::Achromatopsia:
+        return {Grey(box.low), Grey(box.high)};
+    case ColorVision::Normal:
+        break;
+    }
+    return box;
+}
 
 Rgb SimulateColorVision(ColorVision vision, Rgb color) {
     switch (vision) {
@@ -50,10 +91,8 @@ Rgb SimulateColorVision(ColorVision vision, Rgb color) {
         return Apply(Deuteranopia, color);
     case ColorVision::Tritanopia:
         return Apply(Tritanopia, color);
-    case ColorVision::Achromatopsia: {
-        const int grey = SrgbFromLinear(RelativeLuminance(color));
-        return {grey, grey, grey};
-    }
+    case ColorVision::Achromatopsia:
+        return Grey(color);
     case ColorVision::Normal:
         break;
     }

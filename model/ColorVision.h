@@ -17,4 +17,16 @@ inline constexpr int ColorVisionCount = 5;
 // WCAG relative luminance. Normal vision returns the colour itself.
 Rgb SimulateColorVision(ColorVision vision, Rgb color);
 
+// The colours of a box of the RGB cube, from `low` to `high` channel by channel.
+struct RgbBox {
+    Rgb low;
+    Rgb high;
+};
+
+// The box that holds SimulateColorVision(vision, c) for every colour c of `box`, and no more than
+// it needs: each simulated channel is a monotone function of one weighted sum of the decoded
+// channels, so its least and greatest values come from the corners that the weights' signs pick,
+// computed the same way as for one colour. A search over colours can thus rule out a whole box.
+RgbBox SimulateColorVisionBox(ColorVision vision, const RgbBox &box);
+
 } // namespace tintaro

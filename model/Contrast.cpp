@@ -16,6 +16,7 @@ constexpr double AaNormalMinimum = 4.5;
 constexpr double AaLargeMinimum = 3.0;
 constexpr double AaaNormalMinimum = 7.0;
 constexpr double AaaLargeMinimum = 4.5;
+constexpr double NonTextMinimum = 3.0;
 
 // Colours as hue, saturation and lightness (each 0..1), the way CSS's hsl() reads them.
 struct Hsl {
@@ -81,14 +82,11 @@ Rgb FromHsl(const Hsl &hsl) {
     return {channel(r), channel(g), channel(b)};
 }
 
-double LuminanceRatio(double a, double b) {
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
 // The search for a passing colour tries many text colours on one background, so the background's
 // luminance is worked out once, by the caller.
 bool PassesAaNormal(Rgb text, double backgroundLuminance) {
-    return JudgeContrast(LuminanceRatio(RelativeLuminance(text), backgroundLuminance)).aaNormalText;
+    return JudgeContrast(LuminanceContrastRatio(RelativeLuminance(text), backgroundLuminance))
+        .aaNormalText;
 }
 
 } // namespace
@@ -98,15 +96,39 @@ double RelativeLuminance(Rgb color) {
            0.0722 * LinearFromSrgb(color.blue);
 }
 
+double LuminanceContrastRatio(double luminanceA, double luminanceB) {
+    return (std::max(luminanceA, luminanceB) + 0.05) / (std::min(luminanceA, luminanceB) + 0.05);
+}
+
 double ContrastRatio(Rgb a, Rgb b) {
-    return LuminanceRatio(RelativeLuminance(a), RelativeLuminance(b));
+    return LuminanceContrastRatio(RelativeLuminance(a), RelativeLuminance(b));
+}
+
+double ContrastLevelMinimum(ContrastLevel level) {
+    switch (level) {
+    case ContrastLevel::Aa:
+        return AaNormalMinimum;
+    case ContrastLevel::AaLarge:
+        return AaLargeMinimum;
+    case ContrastLevel::Aaa:
+        return AaaNormalMinimum;
+    case ContrastLevel::AaaLarge:
+        return AaaLargeMinimum;
+    case ContrastLevel::NonText:
+        break;
+    }
+    return NonTextMinimum;
+}
+
+bool ReachesContrastLevel(double ratio, ContrastLevel level) {
+    return ratio >= ContrastLevelMinimum(level);
 }
 
 // Plain comparisons are exact enough here: among all pairs of 8-bit colours none lies closer than
 // 6e-14 to any of the three thresholds, while the ratio carries an error of a few 1e-15.
 ContrastVerdicts JudgeContrast(double ratio) {
     return {ratio >= AaNormalMinimum, ratio >= AaLargeMinimum, ratio >= AaaNormalMinimum,
-            ratio >= AaaLargeMinimum};
+            ratio >= AaaLargeMinimum, ratio >= NonTextMinimum};
 }
 
 std::u16string FormatContrastRatio(double ratio) {

@@ -23,12 +23,28 @@ double RelativeLuminance(Rgb color);
 // for black and white. The order of the two colours does not matter.
 double ContrastRatio(Rgb a, Rgb b);
 
+// The same ratio from two relative luminances, for searches that hold one colour still.
+// ContrastRatio(a, b) is exactly LuminanceContrastRatio(RelativeLuminance(a),
+// RelativeLuminance(b)).
+double LuminanceContrastRatio(double luminanceA, double luminanceB);
+
+// The WCAG 2 levels a pair can be asked to reach: text (1.4.3, 1.4.6) and user interface
+// components and graphics (1.4.11).
+enum class ContrastLevel { Aa, AaLarge, Aaa, AaaLarge, NonText };
+
+// The least ratio that reaches the level: 4.5, 3, 7, 4.5 or 3.
+double ContrastLevelMinimum(ContrastLevel level);
+
+// Whether the ratio as computed reaches the level; the same comparison as the verdicts below.
+bool ReachesContrastLevel(double ratio, ContrastLevel level);
+
 // The levels a pair reaches, judged on the ratio as computed, never on the rounded figure.
 struct ContrastVerdicts {
     bool aaNormalText = false;  // at least 4.5
     bool aaLargeText = false;   // at least 3
     bool aaaNormalText = false; // at least 7
     bool aaaLargeText = false;  // at least 4.5
+    bool nonText = false;       // at least 3, for components and graphics
 };
 
 ContrastVerdicts JudgeContrast(double ratio);

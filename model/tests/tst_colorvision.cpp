@@ -3,7 +3,9 @@
 #include "model/ColorVision.h"
 #include "model/tests/ModelTestText.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace tintaro {
 namespace {
@@ -39,6 +41,45 @@ TEST(SimulateColorVision, MatchesThePublishedMatrices) {
         EXPECT_EQ(SimulateColorVision(ColorVision::Deuteranopia, color), Hex(c.deuteranopia));
         EXPECT_EQ(SimulateColorVision(ColorVision::Tritanopia, color), Hex(c.tritanopia));
         EXPECT_EQ(SimulateColorVision(ColorVision::Achromatopsia, color), Hex(c.achromatopsia));
+    }
+}
+
+// A search rules out a whole box on these bounds, so every colour of the box has to be seen within
+// them, and a box of one colour has to give what that colour gives.
+TEST(SimulateColorVisionBox, HoldsWhatEveryColourOfTheBoxIsSeenAs) {
+    std::mt19937 random(9);
+    const auto channel = [&random] {
+        return static_cast<int>(random() % 256);
+    };
+    const auto within = [](const Rgb &c, const RgbBox &box) {
+        return box.low.red <= c.red && c.red <= box.high.red && box.low.green <= c.green &&
+               c.green <= box.high.green && box.low.blue <= c.blue && c.blue <= box.high.blue;
+    };
+    for (int v = 0; v < ColorVisionCount; ++v) {
+        const auto vision = static_cast<ColorVision>(v);
+        for (int i = 0; i < 500; ++i) {
+            const Rgb x = {channel(), channel(), channel()};
+            const Rgb y = {channel(), channel(), channel()};
+            const RgbBox box = {
+                {std::min(x.red, y.red), std::min(x.green, y.green), std::min(x.blue, y.blue)},
+                {std::max(x.red, y.red), std::max(x.green, y.green), std::max(x.blue, y.blue)}};
+            const RgbBox seen = SimulateColorVisionBox(vision, box);
+            for (int j = 0; j < 8; ++j) {
+                const Rgb c = {
+                    box.low.red + static_cast<int>(random() % static_cast<unsigned>(
+                                                                  box.high.red - box.low.red + 1)),
+                    box.low.green +
+                        static_cast<int>(random() %
+                                         static_cast<unsigned>(box.high.green - box.low.green + 1)),
+                    box.low.blue +
+                        static_cast<int>(random() %
+                                         static_cast<unsigned>(box.high.blue - box.low.blue + 1))};
+                ASSERT_TRUE(within(SimulateColorVision(vision, c), seen)) << v;
+            }
+            const RgbBox one = SimulateColorVisionBox(vision, {x, x});
+            ASSERT_EQ(one.low, SimulateColorVision(vision, x)) << v;
+            ASSERT_EQ(one.high, one.low) << v;
+        }
     }
 }
 

@@ -54,6 +54,11 @@ TEST(ContrastRatio, MatchesPublishedPairsAndSplitsAtEachThreshold) {
         EXPECT_EQ(v.aaLargeText, c.aaLarge);
         EXPECT_EQ(v.aaaNormalText, c.aaaNormal);
         EXPECT_EQ(v.aaaLargeText, c.aaaLarge);
+        // Components and graphics need 3:1, as large text does.
+        EXPECT_EQ(v.nonText, c.aaLarge);
+        EXPECT_EQ(ReachesContrastLevel(ratio, ContrastLevel::NonText), c.aaLarge);
+        EXPECT_EQ(ReachesContrastLevel(ratio, ContrastLevel::Aa), c.aaNormal);
+        EXPECT_EQ(ReachesContrastLevel(ratio, ContrastLevel::Aaa), c.aaaNormal);
     }
     EXPECT_DOUBLE_EQ(RelativeLuminance(Hex(0xFFFFFF)), 1.0);
     EXPECT_EQ(RelativeLuminance(Hex(0x000000)), 0.0);

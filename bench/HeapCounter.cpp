@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Tintaro developers
+// SPDX-License-Identifier: MIT
+#include "bench/HeapCounter.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+} // namespace
+
+void *operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void *p) noexcept {
+    std::free(p);
+}
+
+void operator delete(void *p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace tintaro {
+
+long HeapAllocations() {
+    return allocations.load(std::memory_order_relaxed);
+}
+
+} // namespace tintaro

@@ -1,0 +1,280 @@
+// SPDX-FileCopyrightText: 2026 The Tintaro developers
+// SPDX-License-Identifier: MIT
+#include "model/NearestReadable.h"
+
+#include "model/Oklab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <numbers>
+#include <utility>
+
+namespace tintaro {
+
+namespace {
+
+int Code(Rgb c) {
+    return c.red << 16 | c.green << 8 | c.blue;
+}
+
+// The bounds are formed with the same operations as the values they bound, so they hold to the
+// last bit already; this slack only guards against a library function (cbrt, pow) that is not
+// perfectly monotone. It is far below any difference between two colours that could matter.
+constexpr double Slack = 1e-9;
+
+class BoxSearch {
+public:
+    BoxSearch(Rgb original, Rgb other, const ReadableGoal &goal);
+
+    std::optional<ReadableColor> run();
+
+private:
+    struct View {
+        ColorVision vision;
+        Rgb otherSeen;
+        double otherLuminance;
+    };
+
+    bool mayReach(const View &view, const RgbBox &box) const;
+    bool mayKeepHue(const OklabRange &range) const;
+    double lowerBound(const OklabRange &range) const;
+    void tryColor(Rgb color);
+    void descend(int red, int green, int blue, int size);
+
+    Oklab originalLab_;
+    ContrastLevel level_;
+    std::array<View, ColorVisionCount> views_{};
+    std::size_t viewCount_ = 0;
+    bool keepHue_;
+    bool greyOriginal_ = false;
+    // The colours within 1° of the original's hue lie where both of these linear functions of a
+    // and b are at most 0.
+    std::array<double, 2> wedgeLeft_{};
+    std::array<double, 2> wedgeRight_{};
+
+    bool found_ = false;
+    Rgb best_;
+    double bestDistance_ = std::numeric_limits<double>::infinity();
+};
+
+BoxSearch::BoxSearch(Rgb original, Rgb other, const ReadableGoal &goal)
+    : originalLab_(OklabFromRgb(original))
+    , level_(goal.level)
+    , keepHue_(goal.keepHue) {
+    views_[viewCount_++] = {ColorVision::Normal, other, RelativeLuminance(other)};
+    for (int v = 1; v < ColorVisionCount; ++v) {
+        if (goal.views[static_cast<std::size_t>(v)]) {
+            const auto vision = static_cast<ColorVision>(v);
+            const Rgb seen = SimulateColorVision(vision, other);
+            views_[viewCount_++] = {vision, seen, RelativeLuminance(seen)};
+        }
+    }
+    greyOriginal_ = OklchChroma(originalLab_) < GreyChroma;
+    const double hue = std::atan2(originalLab_.b, originalLab_.a);
+    const double c = std::cos(hue), s = std::sin(hue);
+    const double t = std::tan(std::numbers::pi / 180);
+    // across - t·along and -across - t·along, with along = a·c + b·s and across = b·c - a·s.
+    wedgeLeft_ = {-s - t * c, c - t * s};
+    wedgeRight_ = {s - t * c, -c - t * s};
+}
+
+// The ratio is largest at one of the two extreme luminances, as it grows with the distance from
+// the other colour's luminance; both are monotone in every channel of what the view shows.
+bool BoxSearch::mayReach(const View &view, const RgbBox &box) const {
+    const RgbBox seen = SimulateColorVisionBox(view.vision, box);
+    return ReachesContrastLevel(
+               LuminanceContrastRatio(RelativeLuminance(seen.low), view.otherLuminance), level_) ||
+           ReachesContrastLevel(
+               LuminanceContrastRatio(RelativeLuminance(seen.high), view.otherLuminance), level_);
+}
+
+bool BoxSearch::mayKeepHue(const OklabRange &range) const {
+    const auto least = [](double k, double low, double high) {
+        return k >= 0 ? k * low : k * high;
+    };
+    const auto apart = [](double value, double low, double high) {
+        return value < low ? low - value : value > high ? value - high : 0.0;
+    };
+    if (greyOriginal_) {
+        const double da = apart(0, range.low.a, range.high.a);
+        const double db = apart(0, range.low.b, range.high.b);
+        return std::sqrt(da * da + db * db) < GreyChroma + Slack;
+    }
+    const double fa = std::max(std::abs(range.low.a), std::abs(range.high.a));
+    const double fb = std::max(std::abs(range.low.b), std::abs(range.high.b));
+    if (std::sqrt(fa * fa + fb * fb) < GreyChroma - Slack) {
+        return false;
+    }
+    for (const auto &w : {wedgeLeft_, wedgeRight_}) {
+        if (least(w[0], range.low.a, range.high.a) + least(w[1], range.low.b, range.high.b) >
+            Slack) {
+            return false;
+        }
+    }
+    return true;
+}
+
+double BoxSearch::lowerBound(const OklabRange &range) const {
+    const auto apart = [](double value, double low, double high) {
+        return value < low ? low - value : value > high ? value - high : 0.0;
+    };
+    const double dl = apart(originalLab_.lightness, range.low.lightness, range.high.lightness);
+    const double da = apart(originalLab_.a, range.low.a, range.high.a);
+    const double db = apart(originalLab_.b, range.low.b, range.high.b);
+    return std::sqrt(dl * dl + da * da + db * db) - Slack;
+}
+
+// The goal exactly as ReachesGoal and KeepsHue judge it, cheapest test first.
+void BoxSearch::tryColor(Rgb color) {
+    if (!ReachesContrastLevel(ContrastRatio(color, views_[0].otherSeen), level_)) {
+        return;
+    }
+    const Oklab lab = OklabFromRgb(color);
+    const double distance = DeltaEOk(lab, originalLab_);
+    if (distance > bestDistance_ || (distance == bestDistance_ && Code(color) > Code(best_))) {
+        return;
+    }
+    for (std::size_t i = 1; i < viewCount_; ++i) {
+        const View &view = views_[i];
+        if (!ReachesContrastLevel(
+                ContrastRatio(SimulateColorVision(view.vision, color), view.otherSeen), level_)) {
+            return;
+        }
+    }
+    if (keepHue_ && !KeepsHue(originalLab_, lab)) {
+        return;
+    }
+    found_ = true;
+    best_ = color;
+    bestDistance_ = distance;
+}
+
+void BoxSearch::descend(int red, int green, int blue, int size) {
+    const int half = size / 2;
+    struct Child {
+        double bound;
+        int red, green, blue;
+    };
+    std::array<Child, 8> children{};
+    std::size_t count = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const int r = red + (corner & 4 ? half : 0);
+        const int g = green + (corner & 2 ? half : 0);
+        const int b = blue + (corner & 1 ? half : 0);
+        if (half == 1) {
+            tryColor({r, g, b});
+            continue;
+        }
+        // Normal vision first: it is the cheapest test and rules out the most.
+        const RgbBox box = {{r, g, b}, {r + half - 1, g + half - 1, b + half - 1}};
+        if (!mayReach(views_[0], box)) {
+            continue;
+        }
+        const OklabRange range = OklabFromRgbBox(box);
+        const double bound = lowerBound(range);
+        if (bound > bestDistance_ || (keepHue_ && !mayKeepHue(range))) {
+            continue;
+        }
+        bool reachable = true;
+        for (std::size_t i = 1; i < viewCount_ && reachable; ++i) {
+            reachable = mayReach(views_[i], box);
+        }
+        if (!reachable) {
+            continue;
+        }
+        children[count++] = {bound, r, g, b};
+    }
+    // Nearest first, so that a close colour is found early and bounds the rest.
+    for (std::size_t i = 1; i < count; ++i) {
+        for (std::size_t j = i; j > 0 && children[j].bound < children[j - 1].bound; --j) {
+            std::swap(children[j], children[j - 1]);
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const Child &child = children[i];
+        // The best so far may have come closer since the child was bounded.
+        if (child.bound > bestDistance_) {
+            break;
+        }
+        descend(child.red, child.green, child.blue, half);
+    }
+}
+
+std::optional<ReadableColor> BoxSearch::run() {
+    descend(0, 0, 0, 256);
+    if (!found_) {
+        return std::nullopt;
+    }
+    return ReadableColor{best_, bestDistance_};
+}
+
+} // namespace
+
+bool ReachesGoal(Rgb a, Rgb b, const ReadableGoal &goal) {
+    if (!ReachesContrastLevel(ContrastRatio(a, b), goal.level)) {
+        return false;
+    }
+    for (int v = 1; v < ColorVisionCount; ++v) {
+        const auto vision = static_cast<ColorVision>(v);
+        if (goal.views[static_cast<std::size_t>(v)] &&
+            !ReachesContrastLevel(
+                ContrastRatio(SimulateColorVision(vision, a), SimulateColorVision(vision, b)),
+                goal.level)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<ReadableColor> NearestReadableColor(Rgb original, Rgb other,
+                                                  const ReadableGoal &goal) {
+    if (ReachesGoal(original, other, goal)) {
+        return ReadableColor{original, 0};
+    }
+    return BoxSearch(original, other, goal).run();
+}
+
+std::optional<ReadableColor> NearestReadableColorExhaustive(Rgb original, Rgb other,
+                                                            const ReadableGoal &goal) {
+    const Oklab from = OklabFromRgb(original);
+    std::array<Rgb, ColorVisionCount> otherSeen{};
+    for (int v = 0; v < ColorVisionCount; ++v) {
+        otherSeen[static_cast<std::size_t>(v)] =
+            SimulateColorVision(static_cast<ColorVision>(v), other);
+    }
+    // ReachesGoal with the other colour's views worked out once.
+    const auto reaches = [&](Rgb color) {
+        for (int v = 0; v < ColorVisionCount; ++v) {
+            const auto i = static_cast<std::size_t>(v);
+            if ((v == 0 || goal.views[i]) &&
+                !ReachesContrastLevel(
+                    ContrastRatio(SimulateColorVision(static_cast<ColorVision>(v), color),
+                                  otherSeen[i]),
+                    goal.level)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::optional<ReadableColor> best;
+    for (int code = 0; code < 1 << 24; ++code) {
+        const Rgb color = {code >> 16, code >> 8 & 0xFF, code & 0xFF};
+        if (!reaches(color)) {
+            continue;
+        }
+        const Oklab lab = OklabFromRgb(color);
+        if (goal.keepHue && !KeepsHue(from, lab)) {
+            continue;
+        }
+        const double distance = DeltaEOk(lab, from);
+        // Codes rise, so a tie keeps the smaller one.
+        if (!best || distance < best->deltaE) {
+            best = ReadableColor{color, distance};
+        }
+    }
+    return best;
+}
+
+} // namespace tintaro

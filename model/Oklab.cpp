@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 The Tintaro developers
+// SPDX-License-Identifier: MIT
+#include "model/Oklab.h"
+
+#include "model/Srgb.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+namespace tintaro {
+
+namespace {
+
+using Matrix = std::array<std::array<double, 3>, 3>;
+
+// Linear sRGB to cone responses; every weight is positive.
+constexpr Matrix ToCones = {{
+    {0.4122214708, 0.5363325363, 0.0514459929},
+    {0.2119034982, 0.6806995451, 0.1073969566},
+    {0.0883024619, 0.2817188376, 0.6299787005},
+}};
+
+// Cube-rooted cone responses to lightness, a and b.
+constexpr Matrix ToLab = {{
+    {0.2104542553, 0.7936177850, -0.0040720468},
+    {1.9779984951, -2.4285922050, 0.4505937099},
+    {0.0259040371, 0.7827717662, -0.8086757660},
+}};
+
+constexpr double HueTolerance = 1.0;
+
+using Vector = std::array<double, 3>;
+
+Vector ConeResponses(Rgb color) {
+    const Vector linear = {LinearFromSrgb(color.red), LinearFromSrgb(color.green),
+                           LinearFromSrgb(color.blue)};
+    Vector cones{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto &k = ToCones[i];
+        cones[i] = std::cbrt(k[0] * linear[0] + k[1] * linear[1] + k[2] * linear[2]);
+    }
+    return cones;
+}
+
+// One row of ToLab over the box of responses from `low` to `high`, at its least or greatest: a
+// negative weight takes the other end. For low == high it is the row's value at that point, formed
+// in the same order, so a box of one colour gives exactly that colour's OKLab.
+double LabRow(const std::array<double, 3> &k, const Vector &low, const Vector &high,
+              bool greatest) {
+    double sum = 0;
+    for (std::size_t j = 0; j < 3; ++j) {
+        sum += k[j] * ((k[j] >= 0) == greatest ? high[j] : low[j]);
+    }
+    return sum;
+}
+
+} // namespace
+
+Oklab OklabFromRgb(Rgb color) {
+    const Vector cones = ConeResponses(color);
+    return {LabRow(ToLab[0], cones, cones, false), LabRow(ToLab[1], cones, cones, false),
+            LabRow(ToLab[2], cones, cones, false)};
+}
+
+OklabRange OklabFromRgbBox(const RgbBox &box) {
+    const Vector low = ConeResponses(box.low);
+    const Vector high = ConeResponses(box.high);
+    OklabRange range;
+    range.low = {LabRow(ToLab[0], low, high, false), LabRow(ToLab[1], low, high, false),
+                 LabRow(ToLab[2], low, high, false)};
+    range.high = {LabRow(ToLab[0], low, high, true), LabRow(ToLab[1], low, high, true),
+                  LabRow(ToLab[2], low, high, true)};
+    return range;
+}
+
+double DeltaEOk(const Oklab &x, const Oklab &y) {
+    const double dl = x.lightness - y.lightness;
+    const double da = x.a - y.a;
+    const double db = x.b - y.b;
+    return std::sqrt(dl * dl + da * da + db * db);
+}
+
+double OklchChroma(const Oklab &color) {
+    return std::sqrt(color.a * color.a + color.b * color.b);
+}
+
+double OklchHue(const Oklab &color) {
+    const double degrees = std::atan2(color.b, color.a) * (180 / std::numbers::pi);
+    // A tiny negative angle plus 360 can round to 360 itself.
+    return degrees < 0 ? std::fmod(degrees + 360, 360.0) : degrees;
+}
+
+bool KeepsHue(const Oklab &original, const Oklab &candidate) {
+    const bool greyOriginal = OklchChroma(original) < GreyChroma;
+    const bool greyCandidate = OklchChroma(candidate) < GreyChroma;
+    if (greyOriginal || greyCandidate) {
+        return greyOriginal == greyCandidate;
+    }
+    const double apart = std::abs(std::remainder(OklchHue(candidate) - OklchHue(original), 360.0));
+    return apart <= HueTolerance;
+}
+
+} // namespace tintaro
