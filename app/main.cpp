@@ -15,8 +15,8 @@ int main(int argc, char *argv[]) {
     tintaro::NameApplication();
     const QStringList rawArguments = tintaro::RawArguments(argc, argv);
     // Answered without Qt's window system, which without a display would abort and suggest
-    // reinstalling.
-    if (tintaro::AsksForHelpOrVersion(rawArguments) ||
+    // reinstalling; a bad command line too, so that its answer does not depend on the display.
+    if (tintaro::AsksForHelpOrVersion(rawArguments) || tintaro::RefusesCommandLine(rawArguments) ||
         tintaro::LacksDisplay(rawArguments, QProcessEnvironment::systemEnvironment())) {
         QCoreApplication app(argc, argv);
         tintaro::InstallTranslations(app);

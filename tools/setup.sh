@@ -95,7 +95,7 @@ if [ ${#root_step[@]} -gt 0 ]; then
     if [ "$(id -u)" -ne 0 ]; then
         # A fresh Debian installed with a root password has no sudo at all.
         if ! command -v sudo >/dev/null 2>&1; then
-            needs=${missing[*]:+the Debian packages ${missing[*]}}
+            needs=${missing[*]:+${#missing[@]} Debian packages}
             needs+=${missing[*]:+${absent[*]:+ and }}${absent[*]:+the locales ${absent[*]}}
             {
                 echo "$0 needs root once, for $needs, and there is no sudo here."

@@ -19,6 +19,8 @@ private slots:
     void lacksDisplayOnlyWhenThePlatformNeedsOneAndNoneIsNamed();
     void refusesUnknownOptionsAndStrayArguments_data();
     void refusesUnknownOptionsAndStrayArguments();
+    void badArgumentsWinOverAMissingDisplay_data();
+    void badArgumentsWinOverAMissingDisplay();
     void namesTheDisplayQtWillOpen_data();
     void namesTheDisplayQtWillOpen();
     void scaleFactorMustLeaveAWindowToSee_data();
@@ -141,6 +143,43 @@ void tst_CommandLine::refusesUnknownOptionsAndStrayArguments() {
     QVERIFY2(answer->standardError.contains(u'\'' + named + u'\''),
              qPrintable(answer->standardError));
     QVERIFY(answer->standardError.contains("--help"));
+}
+
+void tst_CommandLine::badArgumentsWinOverAMissingDisplay_data() {
+    QTest::addColumn<QStringList>("arguments"); // as the program receives them
+    QTest::addColumn<QString>("named");         // what the refusal names; empty: no display
+
+    QTest::newRow("unknown long option") << QStringList{"tintaro", "--bogus"} << "bogus";
+    QTest::newRow("after Qt's own")
+        << QStringList{"tintaro", "-style", "fusion", "-nosuch"} << "nosuch";
+    QTest::newRow("a file name") << QStringList{"tintaro", "text.txt"} << "text.txt";
+    // Qt takes these out once its window system starts, with a display; here they are still
+    // there, and are no bad arguments.
+    QTest::newRow("Qt's options with values")
+        << QStringList{"tintaro", "-style",           "fusion", "-stylesheet=a.qss", "-name",
+                       "x",       "-qwindowgeometry", "10x10",  "-platform",         "xcb"}
+        << QString();
+    QTest::newRow("Qt's flags") << QStringList{"tintaro", "-reverse", "--nograb"} << QString();
+}
+
+// The same command gives the same answer in any session: a bad command line is refused (2)
+// before a missing or silent display is named (1).
+void tst_CommandLine::badArgumentsWinOverAMissingDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    // Refused before the window system starts, a display or not.
+    QCOMPARE(tintaro::RefusesCommandLine(arguments), !named.isEmpty());
+    const StartAnswer answer = tintaro::AnswerWithoutWindow(arguments);
+    QVERIFY(answer.standardOutput.isEmpty());
+    if (named.isEmpty()) {
+        QCOMPARE(answer.exitCode, tintaro::ExitNoDisplay);
+        QVERIFY2(answer.standardError.contains("WAYLAND_DISPLAY"),
+                 qPrintable(answer.standardError));
+        return;
+    }
+    QCOMPARE(answer.exitCode, tintaro::ExitBadArguments);
+    QVERIFY2(answer.standardError.contains(u'\'' + named + u'\''),
+             qPrintable(answer.standardError));
 }
 
 void tst_CommandLine::namesTheDisplayQtWillOpen_data() {
