@@ -307,6 +307,7 @@ void Form1::Form_Load() {
 void Form1::LoadTextPanel() {
     const PanelText panel = ReadPanelText(QCoreApplication::applicationDirPath());
     Label17->setText(panel.text);
+    sampleText_ = panel.text;
     // The missing-file message asks the user to create text.txt; the hint says where, since the
     // folder of an installed program is not theirs to write to. The panel's tooltip shows it below
     // the contrast.
@@ -547,10 +548,15 @@ void Form1::setFontBars(Rgb color) {
 
 // The clipboard's own transfer is whole, but only its first PasteReadLimit code units are read.
 void Form1::pasteColors() {
-    PastedColors pasted = ReadPastedColors(QGuiApplication::clipboard()->text());
+    PastedColors pasted = ReadPastedColors(QGuiApplication::clipboard()->mimeData());
     if (pasted.problem != PasteProblem::None) {
         showPasteProblem(pasted.problem);
         return;
+    }
+    // A refusal still showing would gainsay the colours now set; the preview's own tooltip stays,
+    // and follows them.
+    if (QToolTip::isVisible() && QToolTip::text() != tipText_) {
+        QToolTip::hideText();
     }
     if (pasted.alone) {
         QWidget *focus = focusWidget();
@@ -576,6 +582,10 @@ void Form1::showPasteProblem(PasteProblem problem) {
     case PasteProblem::SeveralColours:
         message = tr("The clipboard holds several colours without saying which is the background "
                      "and which the text");
+        break;
+    case PasteProblem::Unsupported:
+        message = tr("The clipboard's colour is written in a way Tintaro does not read, such as "
+                     "color-mix() or var()");
         break;
     case PasteProblem::NoColour:
     case PasteProblem::None:
@@ -611,7 +621,7 @@ void Form1::useNearestTextColor() {
 // From the colours themselves, not from the code boxes: the sample shows what the window shows,
 // even while a code is being typed by hand.
 void Form1::copySampleAsHtml() {
-    const SampleHtml sample = BuildSampleHtml(Label17->plainText(), backgroundRgb(), textRgb());
+    const SampleHtml sample = BuildSampleHtml(sampleText_, backgroundRgb(), textRgb());
     auto *mime = new QMimeData;
     mime->setHtml(sample.html);
     mime->setText(sample.plain);
