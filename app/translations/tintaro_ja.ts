@@ -177,6 +177,10 @@ AAA 大きな文字: %5</translation>
         <source>Pick Text Colour from Screen</source>
         <translation>画面から文字色を取得</translation>
     </message>
+    <message>
+        <source>The clipboard&apos;s colour is written in a way Tintaro does not read, such as color-mix() or var()</source>
+        <translation>クリップボードの色は、Tintaro が読めない書き方です（color-mix() や var() など）</translation>
+    </message>
 </context>
 <context>
     <name>tintaro::ScreenColorPicker</name>
