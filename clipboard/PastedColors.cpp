@@ -120,16 +120,43 @@ QString WithoutCssComments(QStringView text) {
     return out;
 }
 
+// Whether a rule's selectors name the page itself.
+bool SelectsThePage(QStringView selectors) {
+    for (QStringView selector : selectors.split(u',')) {
+        selector = selector.trimmed();
+        for (QStringView page :
+             {QStringView(u"body"), QStringView(u"html"), QStringView(u":root")}) {
+            if (selector.compare(page, Qt::CaseInsensitive) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Declarations in rules or bare: the text is cut at braces and semicolons, and whatever reads
-// "name: value" is a declaration.
-void ReadStyleSheet(QStringView text, Cascade &cascade) {
+// "name: value" is a declaration. Pasted as text, every rule counts, the later winning, since the
+// user copied them to say colours. In a page's or an office document's style sheet only the rules
+// for the page itself do: its others colour links, cells or paragraphs.
+void ReadStyleSheet(QStringView text, bool everyRule, Cascade &cascade) {
     const QString css = WithoutCssComments(text);
     qsizetype start = 0;
+    bool counts = everyRule;
     for (qsizetype i = 0; i <= css.size(); ++i) {
         if (i < css.size() && css[i] != u'{' && css[i] != u'}' && css[i] != u';') {
             continue;
         }
-        ReadDeclaration(QStringView(css).sliced(start, i - start), Origin::StyleSheet, cascade);
+        const QStringView part = QStringView(css).sliced(start, i - start);
+        if (i < css.size() && css[i] == u'{') {
+            counts = everyRule || SelectsThePage(part);
+        } else {
+            if (counts) {
+                ReadDeclaration(part, Origin::StyleSheet, cascade);
+            }
+            if (i < css.size() && css[i] == u'}') {
+                counts = everyRule;
+            }
+        }
         start = i + 1;
     }
 }
@@ -266,13 +293,13 @@ std::optional<QStringView> FirstAttribute(const QList<Attribute> &attributes, QS
 
 // Reads the markup's tags into the cascade, and, when the text is taken as CSS, what lies between
 // them. Only the first body tag's bgcolor and text count; the contents of a style element are a
-// style sheet, those of a script are passed over.
+// style sheet (read as the text's CSS is), those of a script are passed over.
 void ReadMarkup(QStringView text, bool textBetweenTagsIsCss, Cascade &cascade) {
     bool bodySeen = false;
     qsizetype runStart = 0;
     auto endRun = [&](qsizetype end) {
         if (textBetweenTagsIsCss && end > runStart) {
-            ReadStyleSheet(text.sliced(runStart, end - runStart), cascade);
+            ReadStyleSheet(text.sliced(runStart, end - runStart), true, cascade);
         }
     };
     auto skipPast = [&](qsizetype from, QStringView end) {
@@ -324,7 +351,7 @@ void ReadMarkup(QStringView text, bool textBetweenTagsIsCss, Cascade &cascade) {
                 qsizetype close = text.indexOf(end, at, Qt::CaseInsensitive);
                 close = close < 0 ? text.size() : close;
                 if (rawText == u"style") {
-                    ReadStyleSheet(text.sliced(at, close - at), cascade);
+                    ReadStyleSheet(text.sliced(at, close - at), textBetweenTagsIsCss, cascade);
                 }
                 at = close;
             }

@@ -303,6 +303,12 @@ void tst_ClipboardText::readsTheClipboardsHtmlWhenItsTextHasNoColour_data() {
     QTest::newRow("a style element in the HTML") << ""
                                                  << "<style>body { background: #102030 }</style>"
                                                  << "bg=102030";
+    QTest::newRow("an office document's sheet: the page's rules only")
+        << "words"
+        << "<style><!-- a:link { color: #000080 } p { background: transparent }\n"
+           "@media screen { html, body { background: #102030 } } --></style>"
+           "<body link=\"#000080\"><p>words</p>"
+        << "bg=102030";
     QTest::newRow("HTML's problem said") << "x"
                                          << "<p style=\"color: color-mix(in oklch, red, blue)\">x"
                                          << "not supported";
