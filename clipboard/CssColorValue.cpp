@@ -382,6 +382,14 @@ std::optional<CssColorValue> ReadCssColorValue(QStringView value) {
         if (open <= 0) {
             return std::nullopt;
         }
+        // One function, closed at the end: "rgb(1 2 3) rgb(4 5 6)" is two values.
+        int depth = 0;
+        for (qsizetype i = open; i < value.size() - 1; ++i) {
+            depth += value[i] == u'(' ? 1 : value[i] == u')' ? -1 : 0;
+            if (depth == 0) {
+                return std::nullopt;
+            }
+        }
         return ParseFunction(value.first(open).trimmed(), value.sliced(open + 1).chopped(1));
     }
     if (std::all_of(value.begin(), value.end(),

@@ -244,6 +244,8 @@ void tst_ClipboardText::readsPastedColours_data() {
                                << "several";
     QTest::newRow("two names") << "red, blue"
                                << "several";
+    QTest::newRow("two functions") << "oklch(70% 0.1 200) rgb(1 2 3)"
+                                   << "several";
 
     // CSS a browser reads and this reading does not: said so, not "no colour".
     QTest::newRow("color-mix") << "color-mix(in srgb, red, blue)"
