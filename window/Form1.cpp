@@ -90,7 +90,7 @@ Form1::Form1(QWidget *parent)
     suggestions_ = new ReadableSuggestions(this);
     connect(suggestions_, &ReadableSuggestions::ready, this, &Form1::updateContrast);
     actions_ = new PreviewActions(this, {{Hs1, Hs2, Hs3}, {Hs4, Hs5, Hs6}, Text1, Text2, Text3},
-                                  Label17->plainText(), views_, suggestions_);
+                                  sampleText_, views_, suggestions_);
     updateContrast();
 
     // The client area is what is centred. setGeometry places the client area itself, where move()
@@ -294,6 +294,7 @@ void Form1::Form_Load() {
 void Form1::LoadTextPanel() {
     const PanelText panel = ReadPanelText(QCoreApplication::applicationDirPath());
     Label17->setText(panel.text);
+    sampleText_ = panel.text;
     // The missing-file message asks the user to create text.txt; the hint says where, since the
     // folder of an installed program is not theirs to write to. The panel's tooltip shows it below
     // the contrast.

@@ -77,6 +77,8 @@ private:
     QColor backColor_ = Qt::black;
     // Where the user can create text.txt when none was found; empty otherwise.
     QString textFileHint_;
+    // The panel's text as read, for the sample: the panel shows "&" as an access key's mark.
+    QString sampleText_;
     ColorVisionViews *views_ = nullptr;
     ReadableSuggestions *suggestions_ = nullptr;
     PreviewActions *actions_ = nullptr;

@@ -86,6 +86,8 @@ private:
     QWidget *window_;
     Controls controls_;
     QString sampleText_;
+    // The last refusal of a paste, which a paste that applies takes away.
+    QString shownProblem_;
     ColorVisionViews *views_;
     ReadableSuggestions *suggestions_;
 
