@@ -261,9 +261,36 @@ Vector MapIntoSrgb(const Vector &origin) {
     return clipped;
 }
 
+// Far beyond any colour a screen shows (sRGB's chroma ends below 0.4 in OKLab, 150 in Lab), yet
+// small enough that no conversion overflows: a coordinate past it would turn the arithmetic into
+// NaN and the colour into black. Chroma is cut keeping the hue, and the colour maps into sRGB as
+// any colour far outside it does.
+constexpr double CoordinateLimit = 1e6;
+
+Vector Bounded(CssColorSpace space, Vector c) {
+    const auto limit = [](double v) {
+        return std::clamp(v, -CoordinateLimit, CoordinateLimit);
+    };
+    switch (space) {
+    case CssColorSpace::Lch:
+    case CssColorSpace::Oklch:
+        return {limit(c[0]), limit(c[1]), std::fmod(c[2], 360.0)};
+    case CssColorSpace::Lab:
+    case CssColorSpace::Oklab:
+        if (const double chroma = std::hypot(c[1], c[2]); chroma > CoordinateLimit) {
+            c[1] *= CoordinateLimit / chroma;
+            c[2] *= CoordinateLimit / chroma;
+        }
+        return {limit(c[0]), c[1], c[2]};
+    default:
+        return Each(c, limit);
+    }
+}
+
 } // namespace
 
-Rgb CssColorToRgb(CssColorSpace space, const CssCoordinates &coordinates) {
+Rgb CssColorToRgb(CssColorSpace space, const CssCoordinates &given) {
+    const CssCoordinates coordinates = Bounded(space, given);
     // sRGB's own coordinates inside the gamut need no trip through XYZ, whose rounding could
     // move a value that lies exactly between two channel values.
     if (space == CssColorSpace::Srgb && InGamut(coordinates)) {

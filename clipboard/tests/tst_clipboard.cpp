@@ -218,8 +218,17 @@ void tst_ClipboardText::readsPastedColours_data() {
                                 << "not opaque";
     QTest::newRow("gamut mapped: chroma far out") << "oklch(50% 1000 30)"
                                                   << "alone=C30000";
-    QTest::newRow("coordinates that overflow still answer") << "oklch(50% 1e308 30)"
-                                                            << "alone=000000";
+    // Not black, as arithmetic run into NaN would give: the same red as any chroma far out.
+    QTest::newRow("coordinates that would overflow map as any far out") << "oklch(50% 1e308 30)"
+                                                                        << "alone=C30000";
+    // So far out, Lab's a and b take OKLab's lightness past 1, where CSS maps to white; the same
+    // holds a thousand times nearer.
+    QTest::newRow("lab's a and b that would overflow") << "lab(60% 1e300 -1e300)"
+                                                       << "alone=FFFFFF";
+    QTest::newRow("lab's a and b far out") << "lab(60% 1000 -1000)"
+                                           << "alone=FFFFFF";
+    QTest::newRow("an RGB coordinate that would overflow") << "color(srgb 1e308 0 0)"
+                                                           << "alone=FFFFFF";
 
     // Nothing to set.
     QTest::newRow("empty") << ""
