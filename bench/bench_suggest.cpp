@@ -4,7 +4,7 @@
 // The nearest readable colour, on one core:
 //  - per suggestion, p50, p95 and the slowest, on a seeded set of near misses (pairs between 3:1
 //    and 4.5:1), both ways (the text and the background), for each kind of goal; the yardstick is
-//    trying all 2^24 colours, timed in the same run on the first few of the same suggestions;
+//    trying all 2^24 colours, timed in the same run on the first few of the same pairs;
 //    heap allocations made while suggesting are counted (there should be none);
 //  - the verdicts without suggestions (`tintaro --check --no-suggest`), pairs a second.
 // Run it from a Release build: tintaro_bench_suggest [--benchmark_... flags].
@@ -66,7 +66,7 @@ template <typename Search> double Milliseconds(Search &&search) {
 }
 
 constexpr std::size_t SuggestedPairs = 250;
-constexpr std::size_t ExhaustiveSuggestions = 4;
+constexpr std::size_t ExhaustivePairs = 5;
 
 void BM_Suggest(benchmark::State &state, ReadableGoal goal) {
     const std::vector<Pair> pairs = NearMisses(SuggestedPairs);
@@ -84,24 +84,25 @@ void BM_Suggest(benchmark::State &state, ReadableGoal goal) {
         }
         allocated = HeapAllocations() - before;
     }
+    // The yardstick finds both of a pair's suggestions in one pass over the colours, so it is
+    // set against both of the search's for the same pair.
     std::vector<double> exhaustive, same;
-    for (std::size_t i = 0; i < ExhaustiveSuggestions; ++i) {
-        const Pair &p = pairs[i / 2];
-        const Rgb original = i % 2 ? p.background : p.text;
-        const Rgb other = i % 2 ? p.text : p.background;
-        exhaustive.push_back(
-            Milliseconds([&] { return NearestReadableColorExhaustive(original, other, goal); }));
-        same.push_back(times[i]);
+    for (std::size_t i = 0; i < ExhaustivePairs; ++i) {
+        const Pair &p = pairs[i];
+        exhaustive.push_back(Milliseconds(
+            [&] { return NearestReadableColorsExhaustive(p.text, p.background, goal); }));
+        same.push_back(times[2 * i] + times[2 * i + 1]);
     }
     const double exhaustiveMedian = Percentile(exhaustive, 0.5);
     state.counters["p50_ms"] = Percentile(times, 0.5);
     state.counters["p95_ms"] = Percentile(times, 0.95);
     state.counters["max_ms"] = Percentile(times, 1.0);
-    state.counters["exhaustive_ms"] = exhaustiveMedian;
-    // Against the exhaustive search on the same suggestions, and against the set's p50 and p95.
+    state.counters["exhaustive_pair_ms"] = exhaustiveMedian;
+    // The exhaustive pass against the search on the same pairs, both ways; and against two
+    // suggestions at the set's p50 and p95.
     state.counters["x_same"] = exhaustiveMedian / Percentile(same, 0.5);
-    state.counters["x_p50"] = exhaustiveMedian / Percentile(times, 0.5);
-    state.counters["x_p95"] = exhaustiveMedian / Percentile(times, 0.95);
+    state.counters["x_p50"] = exhaustiveMedian / (2 * Percentile(times, 0.5));
+    state.counters["x_p95"] = exhaustiveMedian / (2 * Percentile(times, 0.95));
     state.counters["heap_allocs"] = static_cast<double>(allocated);
 }
 
