@@ -92,9 +92,6 @@ bool BoxSearch::mayReach(const View &view, const RgbBox &box) const {
 }
 
 bool BoxSearch::mayKeepHue(const OklabRange &range) const {
-    const auto least = [](double k, double low, double high) {
-        return k >= 0 ? k * low : k * high;
-    };
     const auto apart = [](double value, double low, double high) {
         return value < low ? low - value : value > high ? value - high : 0.0;
     };
@@ -109,8 +106,7 @@ bool BoxSearch::mayKeepHue(const OklabRange &range) const {
         return false;
     }
     for (const auto &w : {wedgeLeft_, wedgeRight_}) {
-        if (least(w[0], range.low.a, range.high.a) + least(w[1], range.low.b, range.high.b) >
-            Slack) {
+        if (LeastOverBox(range, {0, w[0], w[1]}) > Slack) {
             return false;
         }
     }
@@ -118,13 +114,24 @@ bool BoxSearch::mayKeepHue(const OklabRange &range) const {
 }
 
 double BoxSearch::lowerBound(const OklabRange &range) const {
-    const auto apart = [](double value, double low, double high) {
-        return value < low ? low - value : value > high ? value - high : 0.0;
+    // Signed, pointing from the original to the nearest point of the ranges.
+    const auto toward = [](double value, double low, double high) {
+        return value < low ? low - value : value > high ? high - value : 0.0;
     };
-    const double dl = apart(originalLab_.lightness, range.low.lightness, range.high.lightness);
-    const double da = apart(originalLab_.a, range.low.a, range.high.a);
-    const double db = apart(originalLab_.b, range.low.b, range.high.b);
-    return std::sqrt(dl * dl + da * da + db * db) - Slack;
+    const double dl = toward(originalLab_.lightness, range.low.lightness, range.high.lightness);
+    const double da = toward(originalLab_.a, range.low.a, range.high.a);
+    const double db = toward(originalLab_.b, range.low.b, range.high.b);
+    const double apart = std::sqrt(dl * dl + da * da + db * db);
+    if (apart == 0) {
+        return -Slack;
+    }
+    // No colour is nearer than its distance along any one direction; along the direction to the
+    // ranges' nearest point, the least over the cone responses is often farther than the ranges
+    // themselves, which need not be reached together.
+    const std::array<double, 3> u = {dl / apart, da / apart, db / apart};
+    const double along = LeastOverBox(range, u) - (u[0] * originalLab_.lightness +
+                                                   u[1] * originalLab_.a + u[2] * originalLab_.b);
+    return std::max(apart, along) - Slack;
 }
 
 // The goal exactly as ReachesGoal and KeepsHue judge it, cheapest test first.

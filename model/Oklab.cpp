@@ -98,7 +98,17 @@ OklabRange OklabFromRgbBox(const RgbBox &box) {
                  LabRow(ToLab[2], low, high, false)};
     range.high = {LabRow(ToLab[0], low, high, true), LabRow(ToLab[1], low, high, true),
                   LabRow(ToLab[2], low, high, true)};
+    range.conesLow = low;
+    range.conesHigh = high;
     return range;
+}
+
+double LeastOverBox(const OklabRange &range, const std::array<double, 3> &w) {
+    std::array<double, 3> k{};
+    for (std::size_t j = 0; j < 3; ++j) {
+        k[j] = w[0] * ToLab[0][j] + w[1] * ToLab[1][j] + w[2] * ToLab[2][j];
+    }
+    return LabRow(k, range.conesLow, range.conesHigh, false);
 }
 
 double DeltaEOk(const Oklab &x, const Oklab &y) {
