@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
+#include "app/ColorCheck.h"
 #include "window/AccessibleFactories.h"
 #include "window/CommandLine.h"
 #include "window/Form1.h"
@@ -8,13 +9,21 @@
 
 #include <QApplication>
 #include <QProcessEnvironment>
+#include <cstdio>
 
 int main(int argc, char *argv[]) {
     tintaro::NameApplication();
     const QStringList rawArguments = tintaro::RawArguments(argc, argv);
+    const bool asksForHelp = tintaro::AsksForHelpOrVersion(rawArguments);
+    // Colours checked on standard output: no window, so no display or session bus either.
+    if (!asksForHelp && tintaro::AsksForCheck(rawArguments)) {
+        QCoreApplication app(argc, argv);
+        tintaro::InstallTranslations(app);
+        return tintaro::RunCheck(rawArguments, stdin, stdout, stderr);
+    }
     // Answered without Qt's window system, which without a display would abort and suggest
     // reinstalling.
-    if (tintaro::AsksForHelpOrVersion(rawArguments) ||
+    if (asksForHelp ||
         tintaro::LacksDisplay(rawArguments, QProcessEnvironment::systemEnvironment())) {
         QCoreApplication app(argc, argv);
         tintaro::InstallTranslations(app);

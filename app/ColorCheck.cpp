@@ -1,0 +1,448 @@
+// SPDX-FileCopyrightText: 2026 The Tintaro developers
+// SPDX-License-Identifier: MIT
+#include "app/ColorCheck.h"
+
+#include "model/Apca.h"
+#include "model/ColorCodes.h"
+#include "window/ColorVisionViews.h"
+#include "window/PastedColors.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <string>
+
+namespace tintaro {
+
+namespace {
+
+// A line longer than this is no pair of colours; the rest of it is skipped unread, so that any
+// input is answered in bounded memory.
+constexpr std::size_t LongestLine = 64 * 1024;
+// How much of an unreadable pair its message quotes.
+constexpr qsizetype QuotedLength = 60;
+
+QString Translate(const char *text) {
+    return QCoreApplication::translate("tintaro::ColorCheck", text);
+}
+
+struct Level {
+    ContrastLevel level;
+    QLatin1StringView option;
+};
+
+constexpr std::array<Level, 5> Levels = {{
+    {ContrastLevel::Aa, QLatin1StringView("aa")},
+    {ContrastLevel::AaLarge, QLatin1StringView("aa-large")},
+    {ContrastLevel::Aaa, QLatin1StringView("aaa")},
+    {ContrastLevel::AaaLarge, QLatin1StringView("aaa-large")},
+    {ContrastLevel::NonText, QLatin1StringView("non-text")},
+}};
+
+// The views' names as --view takes them and JSON gives them, indexed by ColorVision.
+constexpr std::array<QLatin1StringView, ColorVisionCount> ViewNames = {
+    QLatin1StringView("normal"), QLatin1StringView("protanopia"), QLatin1StringView("deuteranopia"),
+    QLatin1StringView("tritanopia"), QLatin1StringView("achromatopsia")};
+
+QString LevelName(ContrastLevel level) {
+    switch (level) {
+    case ContrastLevel::Aa:
+        return Translate("AA normal text");
+    case ContrastLevel::AaLarge:
+        return Translate("AA large text");
+    case ContrastLevel::Aaa:
+        return Translate("AAA normal text");
+    case ContrastLevel::AaaLarge:
+        return Translate("AAA large text");
+    case ContrastLevel::NonText:
+        break;
+    }
+    return Translate("non-text contrast");
+}
+
+struct CheckParser {
+    CheckParser() {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOptions({check, json, level, view, keepHue, noSuggest});
+    }
+
+    QCommandLineParser parser;
+    const QCommandLineOption check{QStringLiteral("check"), QString()};
+    const QCommandLineOption json{QStringLiteral("json"), QString()};
+    const QCommandLineOption level{QStringLiteral("level"), QString(), QStringLiteral("level")};
+    const QCommandLineOption view{QStringLiteral("view"), QString(), QStringLiteral("name")};
+    const QCommandLineOption keepHue{QStringLiteral("keep-hue"), QString()};
+    const QCommandLineOption noSuggest{QStringLiteral("no-suggest"), QString()};
+};
+
+// "#777 on white" as one argument, or as three.
+QStringList JoinPairs(const QStringList &positional) {
+    QStringList pairs;
+    for (qsizetype i = 0; i < positional.size(); ++i) {
+        if (i + 2 < positional.size() &&
+            positional.at(i + 1).compare(u"on", Qt::CaseInsensitive) == 0) {
+            pairs << positional.at(i) + QStringLiteral(" on ") + positional.at(i + 2);
+            i += 2;
+        } else {
+            pairs << positional.at(i);
+        }
+    }
+    return pairs;
+}
+
+std::optional<Rgb> ReadOneColor(QStringView written) {
+    const PastedColors read = ReadPastedColors(written);
+    return read.problem == PasteProblem::None ? read.alone : std::nullopt;
+}
+
+// The shortest text that reads back as the same double: the same on every run and machine.
+void AppendNumber(std::string &out, double value) {
+    char digits[32];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
+std::string Code(Rgb c) {
+    const std::u16string code = FormatColorCode(c.red, c.green, c.blue);
+    return '#' + std::string(code.begin(), code.end());
+}
+
+void AppendJsonSuggestion(std::string &out, const std::optional<ReadableColor> &color) {
+    if (!color) {
+        out += "null";
+        return;
+    }
+    out += "{\"color\":\"" + Code(color->color) + "\",\"deltaE\":";
+    AppendNumber(out, color->deltaE);
+    out += '}';
+}
+
+QByteArray FormatJson(const PairCheck &check, const CheckOptions &options) {
+    const auto flag = [](bool value) {
+        return value ? "true" : "false";
+    };
+    std::string out;
+    out.reserve(512);
+    out += "{\"text\":\"" + Code(check.text) + "\",\"background\":\"" + Code(check.background) +
+           "\",\"ratio\":";
+    AppendNumber(out, check.ratio);
+    const std::u16string shown = FormatContrastRatio(check.ratio);
+    out += ",\"shown\":\"" + std::string(shown.begin(), shown.end()) + "\",\"aa\":";
+    out += flag(check.verdicts.aaNormalText);
+    out += ",\"aaLarge\":";
+    out += flag(check.verdicts.aaLargeText);
+    out += ",\"aaa\":";
+    out += flag(check.verdicts.aaaNormalText);
+    out += ",\"aaaLarge\":";
+    out += flag(check.verdicts.aaaLargeText);
+    out += ",\"nonText\":";
+    out += flag(check.verdicts.nonText);
+    out += ",\"apca\":";
+    AppendNumber(out, check.apca);
+    out += ",\"views\":{";
+    for (int v = 1; v < ColorVisionCount; ++v) {
+        if (v > 1) {
+            out += ',';
+        }
+        out += '"';
+        out += ViewNames[static_cast<std::size_t>(v)].data();
+        out += "\":";
+        AppendNumber(out, check.viewRatios[static_cast<std::size_t>(v)]);
+    }
+    out += "},\"reachesGoal\":";
+    out += flag(check.reachesGoal);
+    if (options.suggest) {
+        out += ",\"nearestText\":";
+        AppendJsonSuggestion(out, check.nearestText);
+        out += ",\"nearestBackground\":";
+        AppendJsonSuggestion(out, check.nearestBackground);
+    }
+    out += "}\n";
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+QString GoalName(const ReadableGoal &goal) {
+    QString name = LevelName(goal.level);
+    QStringList views;
+    for (int v = 1; v < ColorVisionCount; ++v) {
+        if (goal.views[static_cast<std::size_t>(v)]) {
+            views << ColorVisionViews::name(static_cast<ColorVision>(v));
+        }
+    }
+    if (!views.isEmpty()) {
+        name = Translate("%1, also in %2").arg(name, views.join(QStringLiteral(", ")));
+    }
+    if (goal.keepHue) {
+        name = Translate("%1, same hue").arg(name);
+    }
+    return name;
+}
+
+QString Shown(double ratio) {
+    const std::u16string shown = FormatContrastRatio(ratio);
+    return QString::fromUtf16(shown.data(), static_cast<qsizetype>(shown.size()));
+}
+
+QString SuggestionLine(const std::optional<ReadableColor> &color, const char *found,
+                       const char *none) {
+    if (!color) {
+        return Translate(none) + u'\n';
+    }
+    return Translate(found).arg(QString::fromStdString(Code(color->color)),
+                                QString::number(color->deltaE, 'f', 4)) +
+           u'\n';
+}
+
+QByteArray FormatText(const PairCheck &check, const CheckOptions &options) {
+    const QString passes = Translate("passes");
+    const QString fails = Translate("fails");
+    const auto verdict = [&](bool reaches) {
+        return reaches ? passes : fails;
+    };
+    QString out =
+        Translate("%1 on %2\n"
+                  "Contrast %3\n"
+                  "AA normal text: %4\n"
+                  "AA large text: %5\n"
+                  "AAA normal text: %6\n"
+                  "AAA large text: %7\n"
+                  "Non-text contrast: %8\n")
+            .arg(QString::fromStdString(Code(check.text)),
+                 QString::fromStdString(Code(check.background)), Shown(check.ratio),
+                 verdict(check.verdicts.aaNormalText), verdict(check.verdicts.aaLargeText),
+                 verdict(check.verdicts.aaaNormalText), verdict(check.verdicts.aaaLargeText),
+                 verdict(check.verdicts.nonText));
+    out += Translate("APCA Lc %1\n").arg(QString::fromStdU16String(FormatApcaContrast(check.apca)));
+    for (int v = 1; v < ColorVisionCount; ++v) {
+        out += Translate("%1: %2\n")
+                   .arg(ColorVisionViews::name(static_cast<ColorVision>(v)),
+                        Shown(check.viewRatios[static_cast<std::size_t>(v)]));
+    }
+    out += Translate("Goal %1: %2\n")
+               .arg(GoalName(options.goal),
+                    check.reachesGoal ? Translate("reached") : Translate("missed"));
+    if (options.suggest && !check.reachesGoal) {
+        out += SuggestionLine(check.nearestText, "Nearest text colour: %1 (ΔE_OK %2)",
+                              "No text colour reaches the goal");
+        out += SuggestionLine(check.nearestBackground, "Nearest background colour: %1 (ΔE_OK %2)",
+                              "No background colour reaches the goal");
+    }
+    out += u'\n';
+    return out.toUtf8();
+}
+
+QString Quoted(QStringView text) {
+    if (text.size() <= QuotedLength) {
+        return text.toString();
+    }
+    return text.left(QuotedLength).toString() + QStringLiteral("...");
+}
+
+QString ProgramPrefix() {
+    return QCoreApplication::applicationName() + QStringLiteral(": ");
+}
+
+class Checker {
+public:
+    Checker(const CheckOptions &options, std::FILE *output, std::FILE *errors)
+        : options_(options)
+        , output_(output)
+        , errors_(errors) {}
+
+    // `where` names the pair in a message: "argument 2", "line 7".
+    void check(QStringView written, const QString &where) {
+        const std::optional<ColorPair> pair = ReadColorPair(written);
+        if (!pair) {
+            complain(Translate("%1: cannot read \"%2\" as TEXT on BACKGROUND, each one opaque "
+                               "colour")
+                         .arg(where, Quoted(written)));
+            return;
+        }
+        const PairCheck result =
+            CheckPair(pair->text, pair->background, options_.goal, options_.suggest);
+        if (!result.reachesGoal) {
+            missed_ = true;
+        }
+        const QByteArray answer = FormatPairCheck(result, options_);
+        std::fwrite(answer.constData(), 1, static_cast<std::size_t>(answer.size()), output_);
+    }
+
+    void complain(const QString &message) {
+        unreadable_ = true;
+        // Flushed first, so that a message stands after the answers before it.
+        std::fflush(output_);
+        const QByteArray text = (ProgramPrefix() + message + u'\n').toUtf8();
+        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), errors_);
+        std::fflush(errors_);
+    }
+
+    int exitStatus() const {
+        return unreadable_ ? ExitCheckUnreadable : missed_ ? ExitCheckFails : ExitCheckPasses;
+    }
+
+private:
+    const CheckOptions &options_;
+    std::FILE *output_;
+    std::FILE *errors_;
+    bool unreadable_ = false;
+    bool missed_ = false;
+};
+
+// Line by line from `input`, each at most LongestLine bytes; the bytes of a longer one are skipped.
+void CheckLines(std::FILE *input, Checker &checker) {
+    std::string line;
+    long number = 0;
+    bool tooLong = false;
+    const auto finish = [&] {
+        ++number;
+        const QString where = Translate("line %1").arg(number);
+        if (tooLong) {
+            checker.complain(Translate("%1: longer than %2 bytes, no pair of colours")
+                                 .arg(where)
+                                 .arg(LongestLine));
+        } else {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            const QString text =
+                QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+            // Empty lines separate groups in a palette file; they are no pairs.
+            if (!text.trimmed().isEmpty()) {
+                checker.check(text, where);
+            }
+        }
+        line.clear();
+        tooLong = false;
+    };
+    char buffer[16 * 1024];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, input)) > 0) {
+        for (std::size_t i = 0; i < read; ++i) {
+            if (buffer[i] == '\n') {
+                finish();
+            } else if (!tooLong) {
+                if (line.size() < LongestLine) {
+                    line += buffer[i];
+                } else {
+                    tooLong = true;
+                    line.clear();
+                }
+            }
+        }
+    }
+    if (!line.empty() || tooLong) {
+        finish();
+    }
+}
+
+} // namespace
+
+bool AsksForCheck(const QStringList &rawArguments) {
+    for (qsizetype i = 1; i < rawArguments.size(); ++i) {
+        if (rawArguments.at(i) == u"--check" || rawArguments.at(i) == u"-check") {
+            return true;
+        }
+        // What follows "--" is no option.
+        if (rawArguments.at(i) == u"--") {
+            break;
+        }
+    }
+    return false;
+}
+
+std::variant<CheckOptions, QString> ReadCheckOptions(const QStringList &rawArguments) {
+    CheckParser p;
+    if (!p.parser.parse(rawArguments)) {
+        return p.parser.errorText();
+    }
+    CheckOptions options;
+    options.json = p.parser.isSet(p.json);
+    options.suggest = !p.parser.isSet(p.noSuggest);
+    options.goal.keepHue = p.parser.isSet(p.keepHue);
+    if (p.parser.isSet(p.level)) {
+        const QString wanted = p.parser.value(p.level);
+        const Level *found = nullptr;
+        for (const Level &level : Levels) {
+            if (wanted.compare(level.option, Qt::CaseInsensitive) == 0) {
+                found = &level;
+            }
+        }
+        if (!found) {
+            return Translate("unknown level '%1': use aa, aa-large, aaa, aaa-large or non-text.")
+                .arg(wanted);
+        }
+        options.goal.level = found->level;
+    }
+    for (const QString &wanted : p.parser.values(p.view)) {
+        if (wanted.compare(u"all", Qt::CaseInsensitive) == 0) {
+            options.goal.views.fill(true);
+            continue;
+        }
+        bool known = false;
+        for (int v = 0; v < ColorVisionCount; ++v) {
+            if (wanted.compare(ViewNames[static_cast<std::size_t>(v)], Qt::CaseInsensitive) == 0) {
+                options.goal.views[static_cast<std::size_t>(v)] = true;
+                known = true;
+            }
+        }
+        if (!known) {
+            return Translate("unknown view '%1': use protanopia, deuteranopia, tritanopia, "
+                             "achromatopsia, normal or all.")
+                .arg(wanted);
+        }
+    }
+    options.pairs = JoinPairs(p.parser.positionalArguments());
+    return options;
+}
+
+std::optional<ColorPair> ReadColorPair(QStringView written) {
+    // The last " on " between two colours: no colour's own text holds the word on its own.
+    const QStringView line = written.trimmed();
+    for (qsizetype at = line.size() - 2; at > 0; --at) {
+        if (line.at(at - 1).isSpace() && at + 2 < line.size() && line.at(at + 2).isSpace() &&
+            line.sliced(at, 2).compare(u"on", Qt::CaseInsensitive) == 0) {
+            const std::optional<Rgb> text = ReadOneColor(line.first(at).trimmed());
+            const std::optional<Rgb> background = ReadOneColor(line.sliced(at + 2).trimmed());
+            if (text && background) {
+                return ColorPair{*text, *background};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+QByteArray FormatPairCheck(const PairCheck &check, const CheckOptions &options) {
+    return options.json ? FormatJson(check, options) : FormatText(check, options);
+}
+
+int RunCheck(const QStringList &rawArguments, std::FILE *input, std::FILE *output,
+             std::FILE *errors) {
+    const auto read = ReadCheckOptions(rawArguments);
+    if (const QString *problem = std::get_if<QString>(&read)) {
+        const QByteArray text =
+            (ProgramPrefix() + *problem + u'\n' +
+             QCoreApplication::translate("tintaro::CommandLine",
+                                         "Try '%1 --help' for the options it takes.")
+                 .arg(QCoreApplication::applicationName()) +
+             u'\n')
+                .toUtf8();
+        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), errors);
+        return ExitCheckUnreadable;
+    }
+    const CheckOptions &options = std::get<CheckOptions>(read);
+    Checker checker(options, output, errors);
+    if (options.pairs.isEmpty()) {
+        CheckLines(input, checker);
+    } else {
+        for (qsizetype i = 0; i < options.pairs.size(); ++i) {
+            checker.check(options.pairs.at(i), Translate("argument %1").arg(i + 1));
+        }
+    }
+    std::fflush(output);
+    return checker.exitStatus();
+}
+
+} // namespace tintaro
