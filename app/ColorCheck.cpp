@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/ColorCheck.h"
 
+#include "clipboard/PastedColors.h"
 #include "model/Apca.h"
 #include "model/ColorCodes.h"
-#include "window/ColorVisionViews.h"
-#include "window/PastedColors.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -47,6 +46,18 @@ constexpr std::array<QLatin1StringView, ColorVisionCount> ViewNames = {
     QLatin1StringView("normal"), QLatin1StringView("protanopia"), QLatin1StringView("deuteranopia"),
     QLatin1StringView("tritanopia"), QLatin1StringView("achromatopsia")};
 
+QString ViewName(int view) {
+    static const char *const names[ColorVisionCount] = {
+        QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "Normal vision"),
+        QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "Protanopia"),
+        QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "Deuteranopia"),
+        QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "Tritanopia"),
+        QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "Achromatopsia")};
+    // The window's own names for the views, and their translations.
+    return QCoreApplication::translate("tintaro::ColorVisionViews",
+                                       names[static_cast<std::size_t>(view)]);
+}
+
 QString LevelName(ContrastLevel level) {
     switch (level) {
     case ContrastLevel::Aa:
@@ -66,16 +77,10 @@ QString LevelName(ContrastLevel level) {
 struct CheckParser {
     CheckParser() {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({check, json, level, view, keepHue, noSuggest});
+        parser.addOptions(CheckCommandLineOptions());
     }
 
     QCommandLineParser parser;
-    const QCommandLineOption check{QStringLiteral("check"), QString()};
-    const QCommandLineOption json{QStringLiteral("json"), QString()};
-    const QCommandLineOption level{QStringLiteral("level"), QString(), QStringLiteral("level")};
-    const QCommandLineOption view{QStringLiteral("view"), QString(), QStringLiteral("name")};
-    const QCommandLineOption keepHue{QStringLiteral("keep-hue"), QString()};
-    const QCommandLineOption noSuggest{QStringLiteral("no-suggest"), QString()};
 };
 
 // "#777 on white" as one argument, or as three.
@@ -169,7 +174,7 @@ QString GoalName(const ReadableGoal &goal) {
     QStringList views;
     for (int v = 1; v < ColorVisionCount; ++v) {
         if (goal.views[static_cast<std::size_t>(v)]) {
-            views << ColorVisionViews::name(static_cast<ColorVision>(v));
+            views << ViewName(v);
         }
     }
     if (!views.isEmpty()) {
@@ -218,8 +223,7 @@ QByteArray FormatText(const PairCheck &check, const CheckOptions &options) {
     out += Translate("APCA Lc %1\n").arg(QString::fromStdU16String(FormatApcaContrast(check.apca)));
     for (int v = 1; v < ColorVisionCount; ++v) {
         out += Translate("%1: %2\n")
-                   .arg(ColorVisionViews::name(static_cast<ColorVision>(v)),
-                        Shown(check.viewRatios[static_cast<std::size_t>(v)]));
+                   .arg(ViewName(v), Shown(check.viewRatios[static_cast<std::size_t>(v)]));
     }
     out += Translate("Goal %1: %2\n")
                .arg(GoalName(options.goal),
@@ -340,6 +344,41 @@ void CheckLines(std::FILE *input, Checker &checker) {
 
 } // namespace
 
+QList<QCommandLineOption> CheckCommandLineOptions() {
+    return {
+        {QStringLiteral("check"),
+         Translate("Checks pairs of colours instead of opening the window: each argument, or "
+                   "else each line of standard input, is \"TEXT on BACKGROUND\" in any form a "
+                   "pasted colour takes. Prints the ratio, the verdicts, APCA Lc, the ratio in "
+                   "each colour-vision view and the nearest readable text and background "
+                   "colours. Exits with 0 when every pair reaches the level, 1 when some do not, "
+                   "2 when some line cannot be read.")},
+        {QStringLiteral("json"), Translate("With --check: one JSON object a line.")},
+        {QStringLiteral("level"),
+         Translate("With --check: the level the suggestions and the exit status aim at: aa (the "
+                   "default), aa-large, aaa, aaa-large or non-text."),
+         QStringLiteral("level")},
+        {QStringLiteral("view"),
+         Translate("With --check: the suggestions also hold in this colour-vision view "
+                   "(protanopia, deuteranopia, tritanopia, achromatopsia), or in all of them; may "
+                   "be given more than once."),
+         QStringLiteral("name")},
+        {QStringLiteral("keep-hue"),
+         Translate("With --check: suggest only colours within 1 degree of the original's OKLCH "
+                   "hue (greys for a grey).")},
+        {QStringLiteral("no-suggest"), Translate("With --check: the verdicts alone, at once.")},
+    };
+}
+
+bool IsCheckOption(QStringView name) {
+    for (const QCommandLineOption &option : CheckCommandLineOptions()) {
+        if (option.names().contains(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool AsksForCheck(const QStringList &rawArguments) {
     for (qsizetype i = 1; i < rawArguments.size(); ++i) {
         if (rawArguments.at(i) == u"--check" || rawArguments.at(i) == u"-check") {
@@ -358,12 +397,13 @@ std::variant<CheckOptions, QString> ReadCheckOptions(const QStringList &rawArgum
     if (!p.parser.parse(rawArguments)) {
         return p.parser.errorText();
     }
+    QCommandLineParser &parser = p.parser;
     CheckOptions options;
-    options.json = p.parser.isSet(p.json);
-    options.suggest = !p.parser.isSet(p.noSuggest);
-    options.goal.keepHue = p.parser.isSet(p.keepHue);
-    if (p.parser.isSet(p.level)) {
-        const QString wanted = p.parser.value(p.level);
+    options.json = parser.isSet(QStringLiteral("json"));
+    options.suggest = !parser.isSet(QStringLiteral("no-suggest"));
+    options.goal.keepHue = parser.isSet(QStringLiteral("keep-hue"));
+    if (parser.isSet(QStringLiteral("level"))) {
+        const QString wanted = parser.value(QStringLiteral("level"));
         const Level *found = nullptr;
         for (const Level &level : Levels) {
             if (wanted.compare(level.option, Qt::CaseInsensitive) == 0) {
@@ -376,7 +416,7 @@ std::variant<CheckOptions, QString> ReadCheckOptions(const QStringList &rawArgum
         }
         options.goal.level = found->level;
     }
-    for (const QString &wanted : p.parser.values(p.view)) {
+    for (const QString &wanted : parser.values(QStringLiteral("view"))) {
         if (wanted.compare(u"all", Qt::CaseInsensitive) == 0) {
             options.goal.views.fill(true);
             continue;
@@ -394,7 +434,7 @@ std::variant<CheckOptions, QString> ReadCheckOptions(const QStringList &rawArgum
                 .arg(wanted);
         }
     }
-    options.pairs = JoinPairs(p.parser.positionalArguments());
+    options.pairs = JoinPairs(parser.positionalArguments());
     return options;
 }
 

@@ -6,6 +6,8 @@
 #include "model/PairCheck.h"
 
 #include <QByteArray>
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -28,6 +30,12 @@ struct CheckOptions {
     // The pairs given on the command line; none means standard input, one pair a line.
     QStringList pairs;
 };
+
+// The options of --check, with the texts --help shows for them.
+QList<QCommandLineOption> CheckCommandLineOptions();
+
+// Whether an option's name (without dashes) is one of those.
+bool IsCheckOption(QStringView name);
 
 // --check anywhere on the raw command line: answered before any application object for a
 // window exists, so it needs no display, window system or session bus.

@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/ColorCheck.h"
+#include "app/CommandLine.h"
+#include "app/PlatformStartGuard.h"
+#include "app/Translations.h"
 #include "window/AccessibleFactories.h"
-#include "window/CommandLine.h"
 #include "window/Form1.h"
-#include "window/Translations.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char *argv[]) {
     tintaro::NameApplication();
@@ -22,8 +24,8 @@ int main(int argc, char *argv[]) {
         return tintaro::RunCheck(rawArguments, stdin, stdout, stderr);
     }
     // Answered without Qt's window system, which without a display would abort and suggest
-    // reinstalling.
-    if (asksForHelp ||
+    // reinstalling; a bad command line too, so that its answer does not depend on the display.
+    if (asksForHelp || tintaro::RefusesCommandLine(rawArguments) ||
         tintaro::LacksDisplay(rawArguments, QProcessEnvironment::systemEnvironment())) {
         QCoreApplication app(argc, argv);
         tintaro::InstallTranslations(app);
@@ -31,7 +33,11 @@ int main(int argc, char *argv[]) {
     }
     const std::optional<QByteArray> droppedScaleFactor = tintaro::DropUnusableScaleFactor();
 
+    std::optional<tintaro::PlatformStartGuard> guard(
+        std::in_place,
+        tintaro::NamedDisplay(rawArguments, QProcessEnvironment::systemEnvironment()));
     QApplication app(argc, argv);
+    guard.reset();
     // A Wayland compositor matches the window to the desktop entry, and so to its icon and name,
     // by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTARO_APP_ID));

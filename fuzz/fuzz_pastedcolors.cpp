@@ -8,10 +8,10 @@
 //    the limit must never count.
 // The text is read with a limit of ReadLimit code units in place of the program's 64 Ki: the rules
 // are the same at any limit, and a padded text of a few hundred characters lets the fuzzer try
-// thousands of inputs a second where 64 Ki each allowed about a hundred (tst_clipboardtext covers
+// thousands of inputs a second where 64 Ki each allowed about a hundred (tst_clipboard covers
 // the real limit).
 
-#include "window/PastedColors.h"
+#include "clipboard/PastedColors.h"
 
 #include <QString>
 #include <cstddef>

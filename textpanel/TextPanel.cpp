@@ -4,62 +4,13 @@
 #include "textpanel/TextPanel.h"
 
 #include "textpanel/TextDecoding.h"
+#include "textpanel/TextFile.h"
 
 #include <QDir>
-#include <QFile>
-#include <fcntl.h>
 #include <optional>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tintaro {
 namespace {
-
-// The start of the file: up to one byte more than the limit, which tells whether the file goes on
-// past it. Nothing when the file is missing, isn't a regular file or can't be read.
-std::optional<QByteArray> ReadHead(const QString &path, qsizetype limit) {
-    // O_NONBLOCK so that opening a FIFO returns at once instead of waiting for a writer; the type
-    // is then checked on the open descriptor itself, so it can't change in between.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    struct stat status {};
-    if (::fstat(file.handle(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
-    }
-
-    // The buffer starts at the file's own size and one byte more, so that a file that is as long
-    // as it says is read whole at the first try, and an empty one costs next to nothing. The size
-    // is only a hint: a file may grow meanwhile, and procfs files report 0 whatever they hold, so
-    // the buffer doubles for as long as the reads fill it.
-    constexpr qsizetype SizeZeroStart = 4096;
-    const qsizetype most = limit + 1;
-    const qsizetype start =
-        status.st_size > 0 ? qsizetype(qMin<qint64>(status.st_size, limit)) + 1 : SizeZeroStart;
-    QByteArray head(qMin(start, most), Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (true) {
-        // Unbuffered, QFile reads until the buffer is full or the file ends.
-        const qint64 got = file.read(head.data() + filled, head.size() - filled);
-        if (got < 0) {
-            return std::nullopt;
-        }
-        filled += qsizetype(got);
-        if (filled < head.size() || head.size() == most) {
-            break;
-        }
-        head.resize(qMin(2 * head.size(), most));
-    }
-    head.truncate(filled);
-    return head;
-}
 
 static_assert(TextPanelReadLimit % 2 == 0, "the limit must not split a UTF-16 code unit");
 
@@ -78,7 +29,7 @@ QByteArrayView ShownPart(QByteArrayView head, qsizetype limit) {
 }
 
 std::optional<QString> ReadTextFile(const QString &path, qsizetype limit) {
-    const std::optional<QByteArray> head = ReadHead(path, limit);
+    const std::optional<QByteArray> head = ReadFileHead(path, limit);
     if (!head) {
         return std::nullopt;
     }
@@ -118,30 +69,6 @@ QString WithCrLfBreaks(QString text) {
         }
     }
     return out;
-}
-
-// QDir::homePath() falls back to "/" when HOME is unset or empty, which would put the user's
-// folder in /.config; a program started from a service or a bare `env -i` has no HOME but still has
-// an account.
-QString AccountHome() {
-    const struct passwd *account = ::getpwuid(::getuid());
-    return account && account->pw_dir ? QFile::decodeName(account->pw_dir) : QString();
-}
-
-// The XDG rule, which also ignores a relative $XDG_CONFIG_HOME (QStandardPaths would take it),
-// so that the current directory never decides which file is shown.
-QString UserTextFolder() {
-    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (QDir::isAbsolutePath(configHome)) {
-        return QDir::cleanPath(configHome + QStringLiteral("/tintaro"));
-    }
-    QString home = qEnvironmentVariable("HOME");
-    // Only then: the password database may be a network service.
-    if (!IsUsableHome(home)) {
-        home = AccountHome();
-    }
-    return IsUsableHome(home) ? QDir::cleanPath(home + QStringLiteral("/.config/tintaro"))
-                              : QString();
 }
 
 } // namespace

@@ -12,5 +12,5 @@ while IFS= read -r -d '' file; do
         echo "not formatted: $file"
         bad=1
     fi
-done < <(find model window textpanel app bench fuzz -name '*.cpp' -print0 -o -name '*.h' -print0 2>/dev/null)
+done < <(find model textpanel clipboard picker window app bench fuzz -name '*.cpp' -print0 -o -name '*.h' -print0 2>/dev/null)
 exit $bad

@@ -27,7 +27,13 @@ test_packages=(libgtest-dev xvfb xauth xdotool imagemagick x11-utils clang-forma
     desktop-file-utils appstream file lintian
     x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi openbox
     clang-14 libclang-rt-14-dev weston qt6-wayland qt6-translations-l10n chromium xclip reuse
-    libbenchmark-dev libxcb1-dev fonts-urw-base35 xdg-desktop-portal python3-dbus python3-gi locales)
+    libbenchmark-dev libxcb1-dev fonts-urw-base35 xdg-desktop-portal python3-dbus python3-gi locales
+    fonts-dejavu-core)
+# The licensing test's reuse leaves out what .gitignore names (the build folders) through git.
+test_packages+=(git)
+# Fonts many desktops bring along (with Ghostscript, LibreOffice), which the tests' own font set
+# (tests/fonts) keeps out of their pixels: installed, so that the suite shows it does.
+test_packages+=(fonts-noto-mono fonts-noto-core)
 # Chromium's setuid sandbox, for a user who is not root where user namespaces are closed to them.
 test_packages+=(chromium-sandbox)
 # The end-to-end tests run the window in the design's home locale and in a right-to-left one.
@@ -62,54 +68,49 @@ for pkg in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
     [ "$status" = installed ] || missing+=("$pkg")
 done
+# locale -a lists "ja_JP.utf8" for the locale that /etc/locale.gen names "ja_JP.UTF-8".
+absent=()
+if [ "$mode" = test ]; then
+    for name in "${test_locales[@]}"; do
+        locale -a 2>/dev/null | grep -qix "${name%.UTF-8}.utf8" || absent+=("$name")
+    done
+fi
+
+# All that needs root, as lines of shell: run here as root or through sudo, or else printed for
+# the user to paste into a root shell, so that a user without sudo goes there once.
+root_step=()
 if [ ${#missing[@]} -gt 0 ]; then
+    root_step+=("apt-get update && apt-get install -y --no-install-recommends ${missing[*]}")
+fi
+if [ ${#absent[@]} -gt 0 ]; then
+    # Listed in /etc/locale.gen rather than made by localedef alone: locale-gen makes the archive
+    # again from that list whenever the C library is upgraded.
+    for name in "${absent[@]}"; do
+        root_step+=("grep -qx '$name UTF-8' /etc/locale.gen || echo '$name UTF-8' >> /etc/locale.gen")
+    done
+    root_step+=(locale-gen)
+fi
+if [ ${#root_step[@]} -gt 0 ]; then
     sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         # A fresh Debian installed with a root password has no sudo at all.
         if ! command -v sudo >/dev/null 2>&1; then
-            cat >&2 <<EOF
-$0: these Debian packages are missing: ${missing[*]}
-There is no sudo here to install them with. Run this as root (for instance after "su -"):
-
-    apt-get update && apt-get install -y --no-install-recommends ${missing[*]}
-
-then run "bash $0 $mode" again as yourself.
-EOF
+            needs=${missing[*]:+${#missing[@]} Debian packages}
+            needs+=${missing[*]:+${absent[*]:+ and }}${absent[*]:+the locales ${absent[*]}}
+            {
+                echo "$0 needs root once, for $needs, and there is no sudo here."
+                echo "Paste this block into a root shell (for instance after \"su -\"):"
+                echo
+                printf '    %s\n' "${root_step[@]}"
+                echo
+                echo "then run \"bash $0 $mode\" again as yourself."
+            } >&2
             exit 1
         fi
         sudo=(sudo)
     fi
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-        "${missing[@]}"
-fi
-
-if [ "$mode" = test ]; then
-    # locale -a lists "ja_JP.utf8" for the locale that /etc/locale.gen names "ja_JP.UTF-8".
-    absent=()
-    for name in "${test_locales[@]}"; do
-        locale -a 2>/dev/null | grep -qix "${name%.UTF-8}.utf8" || absent+=("$name")
-    done
-    if [ ${#absent[@]} -gt 0 ]; then
-        sudo=()
-        if [ "$(id -u)" -ne 0 ]; then
-            if ! command -v sudo >/dev/null 2>&1; then
-                echo "$0: the tests need the locales ${absent[*]}, and there is no sudo here to" \
-                    "generate them with. Add each as \"NAME UTF-8\" to /etc/locale.gen and run" \
-                    "locale-gen as root, then run \"bash $0 $mode\" again." >&2
-                exit 1
-            fi
-            sudo=(sudo)
-        fi
-        echo "Generating locales: ${absent[*]}"
-        for name in "${absent[@]}"; do
-            "${sudo[@]}" sed -i "s/^# *\($name UTF-8\)$/\1/" /etc/locale.gen
-            grep -qx "$name UTF-8" /etc/locale.gen ||
-                echo "$name UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
-        done
-        "${sudo[@]}" locale-gen
-    fi
+    printf 'As root: %s\n' "${root_step[@]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive sh -ec "$(printf '%s\n' "${root_step[@]}")"
 fi
 
 # The presets in CMakePresets.json hold every build option; this only picks one.

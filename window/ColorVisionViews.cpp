@@ -16,18 +16,37 @@ std::size_t IndexOf(ColorVision view) {
     return static_cast<std::size_t>(view);
 }
 
+// In the order of ColorVision: each view's name as the caption and the summary give it, and as
+// its menu entry gives it, with an access key.
+struct ViewTexts {
+    const char *name;
+    const char *menuText;
+};
+constexpr ViewTexts Texts[ColorVisionCount] = {
+    {QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "Normal vision"),
+     QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "&Normal vision")},
+    {QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "Protanopia"),
+     QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "&Protanopia")},
+    {QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "Deuteranopia"),
+     QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "&Deuteranopia")},
+    {QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "Tritanopia"),
+     QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "&Tritanopia")},
+    {QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "Achromatopsia"),
+     QT_TRANSLATE_NOOP("tintaro::ColorVisionViews", "&Achromatopsia")},
+};
+
 } // namespace
 
 // The menu has no parent widget: as a child of the window it would count among the design's
 // controls.
 ColorVisionViews::ColorVisionViews(QWidget *window)
     : QObject(window)
-    , menu_(std::make_unique<QMenu>(tr("Colour vision")))
+    , menu_(std::make_unique<QMenu>(tr("Colour &vision")))
     , group_(new QActionGroup(this)) {
     group_->setExclusive(true);
     for (int i = 0; i < ColorVisionCount; ++i) {
         const auto view = static_cast<ColorVision>(i);
-        auto *action = new QAction(name(view), group_);
+        auto *action = new QAction(menuText(view), group_);
         action->setObjectName(QStringLiteral("colorVision%1").arg(i));
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, view] { setCurrent(view); });
@@ -36,7 +55,7 @@ ColorVisionViews::ColorVisionViews(QWidget *window)
     }
     viewActions_[IndexOf(ColorVision::Normal)]->setChecked(true);
 
-    stepAction_ = new QAction(tr("Next view"), this);
+    stepAction_ = new QAction(tr("Ne&xt view"), this);
     stepAction_->setObjectName(QStringLiteral("colorVisionStep"));
     stepAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     stepAction_->setShortcutContext(Qt::WindowShortcut);
@@ -71,20 +90,12 @@ void ColorVisionViews::step() {
     setCurrent(static_cast<ColorVision>((static_cast<int>(current_) + 1) % ColorVisionCount));
 }
 
+QString ColorVisionViews::menuText(ColorVision view) {
+    return tr(Texts[IndexOf(view)].menuText);
+}
+
 QString ColorVisionViews::name(ColorVision view) {
-    switch (view) {
-    case ColorVision::Protanopia:
-        return tr("Protanopia");
-    case ColorVision::Deuteranopia:
-        return tr("Deuteranopia");
-    case ColorVision::Tritanopia:
-        return tr("Tritanopia");
-    case ColorVision::Achromatopsia:
-        return tr("Achromatopsia");
-    case ColorVision::Normal:
-        break;
-    }
-    return tr("Normal vision");
+    return tr(Texts[IndexOf(view)].name);
 }
 
 } // namespace tintaro

@@ -39,6 +39,7 @@ signals:
     void currentChanged(ColorVision view);
 
 private:
+    static QString menuText(ColorVision view);
     void step();
 
     ColorVision current_ = ColorVision::Normal;

@@ -3,19 +3,14 @@
 
 #include "window/DesignFont.h"
 
+#include "window/FaceListing.h"
+
 #include <QString>
-#include <QStringList>
-#include <fontconfig/fontconfig.h>
 #include <iterator>
 
 namespace tintaro {
 
 namespace {
-
-struct Face {
-    QString family;
-    bool isDesignFace = false;
-};
 
 // The faces the window can be drawn in, best first: the design face under its Japanese and its
 // English name (a font made elsewhere may carry only one of them), then the substitutes.
@@ -25,51 +20,34 @@ const char16_t *const Candidates[] = {
     u"Noto Sans CJK JP", u"TakaoPGothic", u"IPAexGothic",
 };
 
-// Fontconfig compares family names without regard to case or blanks.
+// Font systems compare family names without regard to case or blanks.
 QString Folded(QString name) {
     name.remove(u' ');
     return name.toCaseFolded();
 }
 
-// A face has a name in every language its font carries, and Qt lists it under the one that suits
-// the locale ("IPA Pゴシック" under Japanese, "IPAPGothic" elsewhere): QFontDatabase::families()
-// would miss the English name, and hasFamily() runs the font system's alias substitution for every
-// name it is asked about. Fontconfig lists all of a font's names, first the one in the locale's
-// language, as it gives them to Qt; one listing of every font finds the best candidate by any of
-// its names. Asking for a family that is not installed makes fontconfig sort its fallbacks again
-// for every size, so the face is looked up once and only an installed one is asked for, under the
-// name Qt lists it by.
-Face FindFace() {
+} // namespace
+
+// Asking for a family that is not installed makes the font system sort its fallbacks again for
+// every size, so only an installed face is asked for, under the name Qt lists it by.
+DesignFace ChooseDesignFace(const QList<QStringList> &installed) {
     QStringList folded;
     for (const char16_t *candidate : Candidates) {
         folded.append(Folded(QString::fromUtf16(candidate)));
     }
     qsizetype best = std::size(Candidates);
     QString bestName;
-    FcPattern *pattern = FcPatternCreate();
-    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet *fonts = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
-    for (int i = 0; fonts && i < fonts->nfont && best > 0; ++i) {
-        FcChar8 *name = nullptr;
-        for (int k = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, k, &name) == FcResultMatch;
-             ++k) {
-            const qsizetype rank =
-                folded.indexOf(Folded(QString::fromUtf8(reinterpret_cast<const char *>(name))));
+    for (const QStringList &names : installed) {
+        for (const QString &name : names) {
+            const qsizetype rank = folded.indexOf(Folded(name));
             if (rank >= 0 && rank < best) {
                 best = rank;
-                FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name);
-                bestName = QString::fromUtf8(reinterpret_cast<const char *>(name));
+                bestName = names.first();
             }
         }
-    }
-    if (fonts) {
-        FcFontSetDestroy(fonts);
-    }
-    if (objects) {
-        FcObjectSetDestroy(objects);
-    }
-    if (pattern) {
-        FcPatternDestroy(pattern);
+        if (best == 0) {
+            break;
+        }
     }
     if (bestName.isEmpty()) {
         // Nothing Japanese is installed: let the font system choose, as it would for any name.
@@ -78,8 +56,11 @@ Face FindFace() {
     return {bestName, best < DesignFaceNames};
 }
 
-const Face &ChosenFace() {
-    static const Face face = FindFace();
+namespace {
+
+const DesignFace &ChosenFace() {
+    // Looked up once per run.
+    static const DesignFace face = ChooseDesignFace(InstalledFaceNames());
     return face;
 }
 

@@ -4,9 +4,22 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tintaro {
+
+struct DesignFace {
+    QString family;
+    // Whether the family is the design face itself rather than a substitute.
+    bool isDesignFace = false;
+};
+
+// The best of the installed fonts, each given by all of its family names (the one Qt lists it
+// under first): "ＭＳ Ｐゴシック" by either of its names, else the first Japanese proportional
+// Gothic substitute, named as Qt lists it.
+DesignFace ChooseDesignFace(const QList<QStringList> &installed);
 
 // The face every text on the window is drawn in: "ＭＳ Ｐゴシック" where it is installed, else
 // the first Japanese proportional Gothic face found, looked up once per run.

@@ -3,7 +3,7 @@
 
 #include "window/Form1.h"
 
-#include "model/Apca.h"
+#include "icon/tintaro.xpm"
 #include "model/ColorCodes.h"
 #include "model/ColorVision.h"
 #include "model/Contrast.h"
@@ -12,26 +12,18 @@
 #include "window/ChannelScrollBar.h"
 #include "window/CharacterLimitValidator.h"
 #include "window/ColorVisionViews.h"
+#include "window/ContrastSummary.h"
 #include "window/DesignFont.h"
-#include "window/PastedColors.h"
-#include "window/PreviewMenu.h"
-#include "window/SampleHtml.h"
-#include "window/ScreenColorPicker.h"
-#include "window/tintaro.xpm"
+#include "window/PreviewActions.h"
+#include "window/ReadableSuggestions.h"
 
-#include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDir>
 #include <QFont>
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
@@ -94,8 +86,11 @@ Form1::Form1(QWidget *parent)
     // made, and nothing is drawn in this one, so set earlier it would load a font for nothing.
     setFont(DesignFont(8.25));
     Form_Load();
-    createActions();
     createColorVisionViews();
+    suggestions_ = new ReadableSuggestions(this);
+    connect(suggestions_, &ReadableSuggestions::ready, this, &Form1::updateContrast);
+    actions_ = new PreviewActions(this, {{Hs1, Hs2, Hs3}, {Hs4, Hs5, Hs6}, Text1, Text2, Text3},
+                                  Label17->plainText(), views_, suggestions_);
     updateContrast();
 
     // The client area is what is centred. setGeometry places the client area itself, where move()
@@ -133,15 +128,7 @@ void Form1::contextMenuEvent(QContextMenuEvent *event) {
         event->ignore();
         return;
     }
-    // On Wayland the pick entries say, before they are used, when the desktop has no picker.
-    screenPicker()->checkAvailability();
-    if (!previewMenu_) {
-        previewMenu_ = new PreviewMenu({pickBgAction_, pickFontAction_, nullptr, pasteAction_,
-                                        swapAction_, nearestAction_, nullptr, copyHtmlAction_,
-                                        copyCssAction_, nullptr, views_->menu()->menuAction()},
-                                       this);
-    }
-    previewMenu_->popup(event->globalPos());
+    actions_->showMenu(event->globalPos());
 }
 
 void Form1::createControls() {
@@ -402,52 +389,6 @@ void Form1::setLabelsColor(const QColor &color) {
     }
 }
 
-QAction *Form1::addWindowAction(const QString &text, QKeyCombination shortcut,
-                                void (Form1::*act)()) {
-    auto *action = new QAction(text, this);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-    connect(action, &QAction::triggered, this, act);
-    return action;
-}
-
-// The shortcuts work wherever the focus is in the window, so the actions are made with it; the
-// menus that show them are made when first opened. The tag box keeps its standard menu and gains
-// Copy as CSS.
-void Form1::createActions() {
-    constexpr auto ctrlShift = Qt::CTRL | Qt::SHIFT;
-    pasteAction_ = addWindowAction(tr("Paste Colours"), ctrlShift | Qt::Key_V, &Form1::pasteColors);
-    swapAction_ =
-        addWindowAction(tr("Swap Background and Text"), ctrlShift | Qt::Key_X, &Form1::swapColors);
-    nearestAction_ = addWindowAction(tr("Use Nearest Readable Text Colour"), ctrlShift | Qt::Key_R,
-                                     &Form1::useNearestTextColor);
-    copyHtmlAction_ =
-        addWindowAction(tr("Copy Sample as HTML"), ctrlShift | Qt::Key_H, &Form1::copySampleAsHtml);
-    copyCssAction_ = addWindowAction(tr("Copy as CSS"), ctrlShift | Qt::Key_C, &Form1::copyAsCss);
-    pickBgAction_ = addWindowAction(tr("Pick Background Colour from Screen"), ctrlShift | Qt::Key_B,
-                                    &Form1::pickBgFromScreen);
-    pickFontAction_ = addWindowAction(tr("Pick Text Colour from Screen"), ctrlShift | Qt::Key_F,
-                                      &Form1::pickFontFromScreen);
-    // A held key would ask for a picker again and again.
-    pickBgAction_->setAutoRepeat(false);
-    pickFontAction_->setAutoRepeat(false);
-
-    Text3->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Text3, &QWidget::customContextMenuRequested, this, &Form1::showText3Menu);
-}
-
-void Form1::showText3Menu(const QPoint &pos) {
-    QMenu *menu = Text3->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt's own menu, in the desktop's language, reads in that language's direction; made for the
-    // text box, it would take the window's.
-    menu->setLayoutDirection(QGuiApplication::layoutDirection());
-    menu->addSeparator();
-    menu->addAction(copyCssAction_);
-    menu->popup(Text3->mapToGlobal(pos));
-}
-
 void Form1::createColorVisionViews() {
     views_ = new ColorVisionViews(this);
     connect(views_, &ColorVisionViews::currentChanged, this, &Form1::showColorVision);
@@ -473,224 +414,18 @@ void Form1::showColorVision() {
     updateContrast();
 }
 
-ScreenColorPicker *Form1::screenPicker() {
-    if (!screenPicker_) {
-        screenPicker_ = new ScreenColorPicker(this);
-        connect(screenPicker_, &ScreenColorPicker::picked, this, [this](const QColor &color) {
-            const Rgb picked{color.red(), color.green(), color.blue()};
-            if (pickForText_) {
-                setFontBars(picked);
-            } else {
-                setBgBars(picked);
-            }
-        });
-        connect(screenPicker_, &ScreenColorPicker::availabilityChanged, this,
-                &Form1::updateScreenPickActions);
-    }
-    return screenPicker_;
-}
-
-void Form1::pickBgFromScreen() {
-    pickFromScreen(false);
-}
-
-void Form1::pickFontFromScreen() {
-    pickFromScreen(true);
-}
-
-// A pick already open keeps the colour it was made for.
-void Form1::pickFromScreen(bool forText) {
-    const bool before = pickForText_;
-    pickForText_ = forText;
-    if (!screenPicker()->pick()) {
-        pickForText_ = before;
-    }
-}
-
-void Form1::updateScreenPickActions(bool available) {
-    const QString why = available ? QString() : ScreenColorPicker::unavailableReason();
-    for (QAction *action : {pickBgAction_, pickFontAction_}) {
-        action->setEnabled(available);
-        action->setToolTip(why);
-    }
-}
-
-// The codes come from their boxes, as the tag's do. Only the clipboard is written: on X11 the
-// primary selection belongs to whatever text the user last selected, and a copy command leaves it
-// alone.
-void Form1::copyAsCss() {
-    QGuiApplication::clipboard()->setText(
-        ToQString(BuildBodyCss(Text1->text().toStdU16String(), Text2->text().toStdU16String())));
-}
-
-Rgb Form1::backgroundRgb() const {
-    return {colors_.BgRed, colors_.BgGreen, colors_.BgBlue};
-}
-
-Rgb Form1::textRgb() const {
-    return {colors_.FontRed, colors_.FontGreen, colors_.FontBlue};
-}
-
-// Only the bars' values are set; each bar whose value changes runs its design handler, and one
-// that already stands there runs none.
-void Form1::setBgBars(Rgb color) {
-    Hs1->setValue(color.red);
-    Hs2->setValue(color.green);
-    Hs3->setValue(color.blue);
-}
-
-void Form1::setFontBars(Rgb color) {
-    Hs4->setValue(color.red);
-    Hs5->setValue(color.green);
-    Hs6->setValue(color.blue);
-}
-
-// The clipboard's own transfer is whole, but only its first PasteReadLimit code units are read.
-void Form1::pasteColors() {
-    PastedColors pasted = ReadPastedColors(QGuiApplication::clipboard()->text());
-    if (pasted.problem != PasteProblem::None) {
-        showPasteProblem(pasted.problem);
-        return;
-    }
-    if (pasted.alone) {
-        QWidget *focus = focusWidget();
-        const bool textGroup = focus == Hs4 || focus == Hs5 || focus == Hs6 || focus == Text2;
-        (textGroup ? pasted.text : pasted.background) = pasted.alone;
-    }
-    if (pasted.background) {
-        setBgBars(*pasted.background);
-    }
-    if (pasted.text) {
-        setFontBars(*pasted.text);
-    }
-}
-
-// A brief tooltip rather than a dialog: at the pointer when it is over the window (as after the
-// menu), else at the control that has the focus (as after the shortcut).
-void Form1::showPasteProblem(PasteProblem problem) {
-    QString message;
-    switch (problem) {
-    case PasteProblem::NotOpaque:
-        message = tr("The clipboard's colour is not opaque");
-        break;
-    case PasteProblem::SeveralColours:
-        message = tr("The clipboard holds several colours without saying which is the background "
-                     "and which the text");
-        break;
-    case PasteProblem::NoColour:
-    case PasteProblem::None:
-        message = tr("The clipboard holds no colour");
-        break;
-    }
-    QPoint at = QCursor::pos();
-    if (!rect().contains(mapFromGlobal(at))) {
-        const QWidget *anchor = focusWidget() ? focusWidget() : this;
-        at = anchor->mapToGlobal(anchor->rect().center());
-    }
-    constexpr int shownMs = 4000;
-    QToolTip::showText(at, message, this, QRect(), shownMs);
-}
-
-void Form1::swapColors() {
-    const Rgb background = backgroundRgb();
-    const Rgb text = textRgb();
-    setBgBars(text);
-    setFontBars(background);
-}
-
-// The colour the contrast hint names, so that the action does what the tooltip says.
-void Form1::useNearestTextColor() {
-    const Rgb text = textRgb();
-    const Rgb background = backgroundRgb();
-    if (JudgeContrast(ContrastRatio(text, background)).aaNormalText) {
-        return;
-    }
-    setFontBars(NearestPassingTextColor(text, background).color);
-}
-
-// From the colours themselves, not from the code boxes: the sample shows what the window shows,
-// even while a code is being typed by hand.
-void Form1::copySampleAsHtml() {
-    const SampleHtml sample = BuildSampleHtml(Label17->plainText(), backgroundRgb(), textRgb());
-    auto *mime = new QMimeData;
-    mime->setHtml(sample.html);
-    mime->setText(sample.plain);
-    QGuiApplication::clipboard()->setMimeData(mime);
-}
-
-void Form1::updateActionStates(Rgb text, Rgb background, bool aaNormalText) {
-    nearestAction_->setEnabled(!aaNormalText);
-    swapAction_->setEnabled(text != background);
-}
-
-// One template and one pass of arg(): the summary is rebuilt on every step of a bar.
-QString Form1::contrastSummary(Rgb text, Rgb background, double ratio,
-                               const ContrastVerdicts &verdicts) const {
-    const QString passes = tr("passes");
-    const QString fails = tr("fails");
-
-    QString summary =
-        tr("Contrast %1\n"
-           "AA normal text: %2\n"
-           "AA large text: %3\n"
-           "AAA normal text: %4\n"
-           "AAA large text: %5")
-            .arg(ToQString(FormatContrastRatio(ratio)), verdicts.aaNormalText ? passes : fails,
-                 verdicts.aaLargeText ? passes : fails, verdicts.aaaNormalText ? passes : fails,
-                 verdicts.aaaLargeText ? passes : fails);
-    if (!verdicts.aaNormalText) {
-        const LightnessFix fix = NearestPassingTextColor(text, background);
-        const QString code =
-            ToQString(FormatColorCode(fix.color.red, fix.color.green, fix.color.blue));
-        summary += u'\n';
-        summary += (fix.darker ? tr("Nearest text colour for AA normal text: #%1 (darker)")
-                               : tr("Nearest text colour for AA normal text: #%1 (lighter)"))
-                       .arg(code);
-    }
-
-    // APCA beside the verdicts, never in place of them.
-    const double lc = ApcaContrast(text, background);
-    QString apca;
-    switch (JudgeApcaContrast(lc)) {
-    case ApcaUse::BodyText:
-        apca = tr("APCA Lc %1: suits body text");
-        break;
-    case ApcaUse::LargerText:
-        apca = tr("APCA Lc %1: suits larger content text");
-        break;
-    case ApcaUse::Headlines:
-        apca = tr("APCA Lc %1: suits headlines");
-        break;
-    case ApcaUse::OtherText:
-        apca = tr("APCA Lc %1: suits other non-body text");
-        break;
-    case ApcaUse::None:
-        apca = tr("APCA Lc %1: too low for text");
-        break;
-    }
-    summary += u'\n';
-    summary += apca.arg(ToQString(FormatApcaContrast(lc)));
-
-    const ColorVision view = views_->current();
-    if (view != ColorVision::Normal) {
-        const double seen =
-            ContrastRatio(SimulateColorVision(view, text), SimulateColorVision(view, background));
-        summary.prepend(tr("Colour vision: %1").arg(ColorVisionViews::name(view)) + u'\n');
-        summary += u'\n';
-        summary += tr("Contrast in this view: %1").arg(ToQString(FormatContrastRatio(seen)));
-    }
-    return summary;
-}
-
 // A screen reader hears the pair's contrast without hovering; a tooltip already open follows the
 // bars, so a key step under a resting pointer shows at once.
 void Form1::updateContrast() {
-    const Rgb text = textRgb();
-    const Rgb background = backgroundRgb();
-    const double ratio = ContrastRatio(text, background);
-    const ContrastVerdicts verdicts = JudgeContrast(ratio);
-    updateActionStates(text, background, verdicts.aaNormalText);
-    const QString summary = contrastSummary(text, background, ratio, verdicts);
+    const Rgb text{colors_.FontRed, colors_.FontGreen, colors_.FontBlue};
+    const Rgb background{colors_.BgRed, colors_.BgGreen, colors_.BgBlue};
+    actions_->updateStates(text, background);
+    const ColorVision view = views_->current();
+    // Known at once for a pair seen lately; otherwise the summary says so until ready() comes.
+    const std::optional<SuggestedColors> suggestions =
+        suggestions_->lookUp({text, background, view});
+    const QString summary =
+        ContrastSummary(text, background, view, suggestions ? &*suggestions : nullptr);
     setAccessibleDescription(summary);
     if (tipTarget_ && QToolTip::isVisible() && QToolTip::text() == tipText_) {
         tipText_ = previewToolTip(summary, tipTarget_);

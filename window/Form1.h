@@ -11,7 +11,6 @@
 #include <QWidget>
 #include <cstdint>
 
-class QAction;
 class QLineEdit;
 class QScrollBar;
 
@@ -20,9 +19,8 @@ namespace tintaro {
 class AccessKeyLabel;
 class ChannelScrollBar;
 class ColorVisionViews;
-class PreviewMenu;
-enum class PasteProblem;
-class ScreenColorPicker;
+class PreviewActions;
+class ReadableSuggestions;
 
 // The one window: control panel and live preview at once. Its background shows the chosen
 // background colour and every label on it the chosen text colour.
@@ -71,32 +69,6 @@ private:
     QColor seenColor(int red, int green, int blue) const;
     void showColorVision();
 
-    // The actions beyond the design: each a shortcut anywhere in the window and an entry of the
-    // preview's menu. They move the bars and nothing else, so the design's handlers do the rest.
-    void createActions();
-    QAction *addWindowAction(const QString &text, QKeyCombination shortcut, void (Form1::*act)());
-
-    ScreenColorPicker *screenPicker();
-    void pickBgFromScreen();
-    void pickFontFromScreen();
-    void pickFromScreen(bool forText);
-    void updateScreenPickActions(bool available);
-    void showText3Menu(const QPoint &pos);
-    void copyAsCss();
-    void pasteColors();
-    void swapColors();
-    void useNearestTextColor();
-    void copySampleAsHtml();
-    void showPasteProblem(PasteProblem problem);
-    Rgb backgroundRgb() const;
-    Rgb textRgb() const;
-    void setBgBars(Rgb color);
-    void setFontBars(Rgb color);
-    void updateActionStates(Rgb text, Rgb background, bool aaNormalText);
-    // Ratio, levels and, when the pair falls short, the nearest text colour that reads well: what
-    // the preview's tooltip and the window's accessible description say.
-    QString contrastSummary(Rgb text, Rgb background, double ratio,
-                            const ContrastVerdicts &verdicts) const;
     void updateContrast();
     QString previewToolTip(const QString &summary, const QWidget *hovered) const;
     bool showPreviewToolTip(const QPoint &pos, const QPoint &globalPos);
@@ -105,20 +77,9 @@ private:
     QColor backColor_ = Qt::black;
     // Where the user can create text.txt when none was found; empty otherwise.
     QString textFileHint_;
-    QAction *copyCssAction_ = nullptr;
     ColorVisionViews *views_ = nullptr;
-    QAction *pasteAction_ = nullptr;
-    QAction *swapAction_ = nullptr;
-    QAction *nearestAction_ = nullptr;
-    QAction *copyHtmlAction_ = nullptr;
-    // Made on the first right-click on the preview.
-    PreviewMenu *previewMenu_ = nullptr;
-    QAction *pickBgAction_ = nullptr;
-    QAction *pickFontAction_ = nullptr;
-    // Made on the first pick, so that start-up neither loads nor asks anything for it.
-    ScreenColorPicker *screenPicker_ = nullptr;
-    // Which colour the pick under way sets: the text's, or the background's.
-    bool pickForText_ = false;
+    ReadableSuggestions *suggestions_ = nullptr;
+    PreviewActions *actions_ = nullptr;
     // The preview part under the pointer while its tooltip is open, so that a step of a bar can
     // bring the open tooltip up to date.
     QPointer<QWidget> tipTarget_;

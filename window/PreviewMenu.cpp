@@ -4,12 +4,17 @@
 #include "window/PreviewMenu.h"
 
 #include <QAction>
+#include <QGuiApplication>
 
 namespace tintaro {
 
-PreviewMenu::PreviewMenu(std::initializer_list<QAction *> entries, QWidget *parent)
+PreviewMenu::PreviewMenu(const QList<QAction *> &entries, QWidget *parent)
     : QMenu(parent) {
     setObjectName(QStringLiteral("PreviewMenu"));
+    // A window of its own, the menu reads in the desktop language's direction, as Qt's own menus
+    // and its submenu do; made for the window, which stays left to right, it would take the
+    // window's and show half mirrored.
+    setLayoutDirection(QGuiApplication::layoutDirection());
     // An entry that cannot act may say why in its tooltip.
     setToolTipsVisible(true);
     for (QAction *action : entries) {

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include <QList>
 #include <QMenu>
-#include <initializer_list>
 
 class QAction;
 
@@ -18,7 +18,7 @@ class PreviewMenu : public QMenu {
     Q_OBJECT
 
 public:
-    PreviewMenu(std::initializer_list<QAction *> entries, QWidget *parent);
+    PreviewMenu(const QList<QAction *> &entries, QWidget *parent);
 };
 
 } // namespace tintaro

@@ -1,21 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 #include "model/Apca.h"
+#include "model/tests/ModelTestText.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace tintaro {
 namespace {
-
-Rgb Hex(unsigned value) {
-    return {static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF),
-            static_cast<int>(value & 0xFF)};
-}
-
-std::string Narrow(const std::u16string &text) {
-    return {text.begin(), text.end()};
-}
 
 // The first ten pairs are the ones APCA-W3 publishes with its code (#888 on #fff is Lc
 // 63.056469930209424, and so on); each polarity of a pair differs. The greys beside white are the

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 #include "model/ColorVision.h"
+#include "model/tests/ModelTestText.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -8,11 +9,6 @@
 
 namespace tintaro {
 namespace {
-
-Rgb Hex(unsigned value) {
-    return {static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF),
-            static_cast<int>(value & 0xFF)};
-}
 
 // Expected colours worked out apart from this code, in Python, from the published full-severity
 // matrices: each channel decoded with the piecewise sRGB curve, the matrix applied, each result

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "model/Contrast.h"
+#include "model/tests/ModelTestText.h"
 
 #include <array>
 #include <cmath>
@@ -12,15 +13,6 @@
 
 namespace tintaro {
 namespace {
-
-Rgb Hex(unsigned value) {
-    return {static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF),
-            static_cast<int>(value & 0xFF)};
-}
-
-std::string Narrow(const std::u16string &text) {
-    return {text.begin(), text.end()};
-}
 
 struct PairCase {
     unsigned text, background;

@@ -4,7 +4,9 @@
 """Runs the built tintaro as a shell would: --help and --version answer on standard output and
 exit 0 with no window, with or without a display; an unknown option or a stray argument is
 refused on standard error with exit 2 and no window, while Qt's own options still work; with no
-display at all one line names DISPLAY and WAYLAND_DISPLAY and the exit is 1, not Qt's abort; and
+display at all one line names DISPLAY and WAYLAND_DISPLAY and the exit is 1, not Qt's abort, and
+so with a display that is named but does not answer, while a bad command line gets its 2 either
+way; and
 a QT_SCALE_FACTOR that would hide the window is ignored with a word, so the window still shows.
 
     test_command_line.py TINTARO_BINARY [--shots DIR] [unittest options]
@@ -75,16 +77,32 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(err.count("\n"), 1, err)
         self.assertIn("DISPLAY", err)
         self.assertIn("WAYLAND_DISPLAY", err)
-        # Qt's offscreen platform needs none.
-        self.assertEqual(run(["-platform", "offscreen", "--bogus"], display=False)[0], 2)
+        # A bad command line is refused first, display or not; Qt's offscreen platform needs none.
+        for args in (["--bogus"], ["-platform", "offscreen", "--bogus"]):
+            with self.subTest(args=args):
+                self.assertEqual(run(args, display=False)[0], 2)
+
+    def test_a_display_that_does_not_answer_is_one_line_and_exit_1(self):
+        # No server listens on display 987 in this session, nor on the Wayland socket.
+        for env, named in (({"DISPLAY": ":987"}, "DISPLAY=:987"),
+                           ({"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "tintaro-none"},
+                            "WAYLAND_DISPLAY=tintaro-none")):
+            with self.subTest(named):
+                code, out, err = run([], env=env)
+                self.assertEqual((code, out), (1, ""), err)
+                self.assertEqual(err.count("\n"), 1, err)
+                self.assertIn(named, err)
+                self.assertNotIn("einstall", err)
+                self.assertEqual(run(["--bogus"], env=env)[0], 2)
 
     def test_a_scale_factor_that_would_hide_the_window_is_ignored(self):
-        for value in ("0", "-1", "nan", "inf", "1e-9", "1e9"):
+        for value in ("0", "-1", "nan", "inf", "1e-9", "1e9", "abc"):
             with self.subTest(QT_SCALE_FACTOR=value):
                 app = App("scale-" + value, env={"QT_SCALE_FACTOR": value})
                 self.addCleanup(app.close)
                 self.assertEqual((app.width, app.height), WINDOW)
                 self.assertIn(f"QT_SCALE_FACTOR={value}", app.output())
+                self.assertEqual("not a number" in app.output(), value == "abc", app.output())
                 self.assertEqual(app.close_by_request(), 0)
 
 

@@ -1,15 +1,18 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Tintaro developers
 # SPDX-License-Identifier: MIT
-"""A newcomer's first steps: the package lists that README.md's install commands name are the
-ones tools/setup.sh installs, and setup.sh run by a user who is neither root nor has sudo stops
-with the exact command to run as root.
+"""A newcomer's first steps: README.md's "Installing" gets the source from the project's home page,
+builds apart from the presets' folders and names the package lists that tools/setup.sh installs;
+setup.sh run by a user who is neither root nor has sudo stops with one block to run as root; and
+the licensing check holds in an unpacked archive of the sources beside build folders.
 
     test_setup.py SOURCE_DIR [unittest options]
 
 Exits 77 (CTest's skip code) when setpriv is not installed and the test runs as root.
 """
 
+import glob
+import json
 import os
 import re
 import shutil
@@ -32,9 +35,9 @@ def setup_lists(*names):
     return [line.split() for line in out.splitlines()]
 
 
-def readme_install_lines():
-    """The packages of each `apt-get install` line in the code of README.md's "Installing"
-    section, found by the lines themselves wherever the section sits and however deep."""
+def readme_install_code():
+    """The lines of code in README.md's "Installing" section, found wherever the section sits and
+    however deep."""
     with open(os.path.join(SOURCE, "README.md"), encoding="utf-8") as f:
         lines = f.read().splitlines()
     section, level, in_code, found = False, 0, False, []
@@ -50,8 +53,17 @@ def readme_install_lines():
             if "Installing" in heading.group(2):
                 section, level = True, depth
             continue
+        if section and in_code:
+            found.append(line)
+    return found
+
+
+def readme_install_lines():
+    """The packages of each `apt-get install` line in README.md's "Installing" section."""
+    found = []
+    for line in readme_install_code():
         words = line.split()
-        if section and in_code and "apt-get" in words and "install" in words:
+        if "apt-get" in words and "install" in words:
             after = words[words.index("install") + 1:]
             packages = [w for w in after if not w.startswith("-") and "/" not in w]
             if packages:
@@ -65,38 +77,116 @@ class Setup(unittest.TestCase):
         expected = sorted([sorted(run), sorted(program), sorted(program + package)])
         self.assertEqual(sorted(sorted(line) for line in readme_install_lines()), expected)
 
-    def test_without_root_or_sudo_it_prints_the_command_for_root(self):
+    def test_readme_clones_the_home_page_and_builds_apart_from_the_presets(self):
+        code = readme_install_code()
+        with open(glob.glob(os.path.join(SOURCE, "packaging", "*.metainfo.xml"))[0],
+                  encoding="utf-8") as f:
+            home = re.search(r'<url type="homepage">([^<]+)</url>', f.read()).group(1)
+        # The first step is getting the source, from where the metadata says the project lives.
+        self.assertEqual(code[0].split(), ["git", "clone", home])
+        # A plain build in a preset's folder would take over that cache: its tests, its warnings
+        # as errors.
+        with open(os.path.join(SOURCE, "CMakePresets.json"), encoding="utf-8") as f:
+            presets = {p["binaryDir"].replace("${sourceDir}/", "")
+                       for p in json.load(f)["configurePresets"] if "binaryDir" in p}
+        folders = {w[w.index("-B") + 1] for w in map(str.split, code) if "-B" in w}
+        self.assertTrue(folders)
+        self.assertFalse(folders & presets, folders)
+
+    def test_without_root_or_sudo_it_prints_one_block_for_root(self):
+        program, package, run, test = setup_lists("program", "package", "run", "test")
+        install = "apt-get update && apt-get install -y --no-install-recommends "
+        # Nothing is installed and no locale generated; the start needs no locale.
+        for mode, packages, locales in (("start", program + package + run, set()),
+                                        ("test", program + package + run + test,
+                                         {"ja_JP.UTF-8", "ar_EG.UTF-8"})):
+            with self.subTest(mode=mode):
+                code, stderr, ran_apt = self.run_setup_without_sudo(mode)
+                self.assertEqual(code, 1, stderr)
+                self.assertNotIn("not found", stderr)
+                self.assertFalse(ran_apt)
+                # One block, whose lines (indented by four) are all that root has to do.
+                lines = stderr.splitlines()
+                indented = [i for i, line in enumerate(lines) if line.startswith("    ")]
+                self.assertEqual(indented, list(range(indented[0], indented[-1] + 1)), stderr)
+                block = [lines[i][4:] for i in indented]
+                self.assertEqual(block[0], install + " ".join(packages))
+                if not locales:
+                    self.assertEqual(len(block), 1, stderr)
+                    continue
+                self.assertEqual(block[-1], "locale-gen")
+                added = set()
+                for line in block[1:-1]:
+                    name = re.fullmatch(r"grep -qx '(\S+) UTF-8' /etc/locale\.gen \|\| "
+                                        r"echo '\1 UTF-8' >> /etc/locale\.gen", line)
+                    self.assertTrue(name, line)
+                    added.add(name.group(1))
+                self.assertEqual(added, locales)
+
+    def run_setup_without_sudo(self, mode):
+        """tools/setup.sh MODE as a user who is not root and has no sudo, on a machine where
+        nothing is installed: its exit status, standard error, and whether it ran apt-get."""
         root = tempfile.mkdtemp(prefix="tintaro-setup-")
         self.addCleanup(shutil.rmtree, root, ignore_errors=True)
         tools, bin_dir = os.path.join(root, "tools"), os.path.join(root, "bin")
         os.makedirs(tools)
         os.makedirs(bin_dir)
-        shutil.copy(os.path.join(SOURCE, "tools", "setup.sh"), tools)
-        # Nothing installed, no sudo on PATH, and an apt-get that tells if it was run.
-        stubs = {"dpkg-query": "exit 1", "apt-get": f"touch {root}/apt-get-ran; exit 1"}
+        made = [shutil.copy(os.path.join(SOURCE, "tools", "setup.sh"), tools)]
+        # Nothing installed, no locale generated, no sudo on PATH, and an apt-get that tells if
+        # it was run.
+        stubs = {"dpkg-query": "exit 1", "locale": "exit 0",
+                 "apt-get": f"touch {root}/apt-get-ran; exit 1"}
         for name, body in stubs.items():
-            with open(os.path.join(bin_dir, name), "w") as f:
+            made.append(os.path.join(bin_dir, name))
+            with open(made[-1], "w") as f:
                 f.write(f"#!/bin/sh\n{body}\n")
-        for tool in ("dirname", "id", "cat"):
-            os.symlink(shutil.which(tool), os.path.join(bin_dir, tool))
-        for folder, _, files in os.walk(root):
+        # The system's own tools, by links, which the test leaves as they are.
+        system = {tool: shutil.which(tool) for tool in ("dirname", "id", "grep")}
+        changed = {tool: os.stat(path).st_ctime_ns for tool, path in system.items()}
+        for tool, path in system.items():
+            os.symlink(path, os.path.join(bin_dir, tool))
+        # Open to the user the script runs as: only what the test made, never through a link.
+        for folder in (root, tools, bin_dir):
             os.chmod(folder, 0o777)
-            for name in files:
-                os.chmod(os.path.join(folder, name), 0o755)
+        for path in made:
+            os.chmod(path, 0o755)
 
-        command = ["/bin/bash", os.path.join(tools, "setup.sh"), "test"]
+        command = ["/bin/bash", os.path.join(tools, "setup.sh"), mode]
         if os.geteuid() == 0:
             command = [shutil.which("setpriv"), f"--reuid={NOBODY}", f"--regid={NOBODY}",
                        "--clear-groups", *command]
         result = subprocess.run(command, env={"PATH": bin_dir, "HOME": root}, cwd=root,
                                 stdin=subprocess.DEVNULL, capture_output=True, text=True,
                                 timeout=20)
-        self.assertEqual(result.returncode, 1, result.stderr)
-        self.assertNotIn("not found", result.stderr)
-        self.assertFalse(os.path.exists(os.path.join(root, "apt-get-ran")))
-        wanted = " ".join(sum(setup_lists("program", "package", "run", "test"), []))
-        self.assertIn("\n    apt-get update && apt-get install -y --no-install-recommends "
-                      f"{wanted}\n", result.stderr)
+        for tool, path in system.items():
+            self.assertEqual(os.stat(path).st_ctime_ns, changed[tool], f"{path} was changed")
+        return (result.returncode, result.stderr,
+                os.path.exists(os.path.join(root, "apt-get-ran")))
+
+    def test_licensing_holds_in_an_unpacked_archive_beside_build_folders(self):
+        for tool in ("reuse", "git"):
+            if shutil.which(tool) is None:
+                if x11.missing_tool(f"{tool} not installed") == x11.SKIP:
+                    self.skipTest(f"{tool} not installed")
+                self.fail(f"{tool} not installed")
+        root = tempfile.mkdtemp(prefix="tintaro-archive-")
+        self.addCleanup(shutil.rmtree, root, ignore_errors=True)
+        # What `git archive` gives, no .git, then the build folders a newcomer's first commands
+        # make, whose generated files carry no licence.
+        tree = os.path.join(root, "tintaro")
+        shutil.copytree(SOURCE, tree, symlinks=True,
+                        ignore=lambda folder, names: [
+                            n for n in names if n == ".git" or folder == SOURCE and
+                            n.startswith("build")])
+        for generated in ("build/CMakeCache.txt", "build/window/tintaro_window_autogen/moc.cpp",
+                          "build-release/tintaro-1.0.0-Linux-x86_64.tar.gz"):
+            os.makedirs(os.path.dirname(os.path.join(tree, generated)), exist_ok=True)
+            with open(os.path.join(tree, generated), "w") as f:
+                f.write("int generated;\n")
+        result = subprocess.run(["bash", os.path.join(tree, "tools", "check-licensing.sh"), tree],
+                                env=dict(os.environ, HOME=root), stdin=subprocess.DEVNULL,
+                                capture_output=True, text=True, timeout=60)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
 
 if __name__ == "__main__":

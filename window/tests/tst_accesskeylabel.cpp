@@ -15,44 +15,56 @@ using tintaro::AccessKeyLabel;
 
 namespace {
 
+// A label in black on a backdrop of its own, left to right in every language, as the window that
+// holds the labels is.
+struct LabelOnBackdrop {
+    QWidget backdrop;
+    AccessKeyLabel label{&backdrop};
+
+    explicit LabelOnBackdrop(const QSize &size, bool wordWrap = false,
+                             Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+        backdrop.setLayoutDirection(Qt::LeftToRight);
+        backdrop.setFixedSize(size);
+        label.setGeometry(QRect(QPoint(0, 0), size));
+        label.setAlignment(align);
+        label.setWordWrap(wordWrap);
+        label.setTextColor(Qt::black);
+    }
+
+    // The label alone painted on white, by QWidget::render, which hands the painter the widget's
+    // own direction.
+    QImage rendered() {
+        QImage image(label.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }
+
+    // The label as a shown window paints it: through the backing store, where the painter starts
+    // out in the application's direction.
+    QImage shown() {
+        QPalette palette = backdrop.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        backdrop.setPalette(palette);
+        backdrop.show();
+        if (!QTest::qWaitForWindowExposed(&backdrop)) {
+            return {};
+        }
+        return backdrop.screen()->grabWindow(backdrop.winId()).toImage();
+    }
+};
+
 QImage Render(const QString &text, const QSize &size = QSize(80, 24), bool wordWrap = false,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
-    QWidget backdrop;
-    // Left to right in every language, as the window that holds the labels is.
-    backdrop.setLayoutDirection(Qt::LeftToRight);
-    backdrop.resize(size);
-    AccessKeyLabel label(&backdrop);
-    label.setGeometry(QRect(QPoint(0, 0), size));
-    label.setAlignment(align);
-    label.setWordWrap(wordWrap);
-    label.setTextColor(Qt::black);
-    label.setText(text);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    label.render(&image);
-    return image;
+    LabelOnBackdrop fixture(size, wordWrap, align);
+    fixture.label.setText(text);
+    return fixture.rendered();
 }
 
-// The label as a shown window paints it: through the backing store, where the painter starts out in
-// the application's direction (QWidget::render hands it the widget's own).
 QImage Shown(const QString &text, const QSize &size, bool wordWrap, Qt::Alignment align) {
-    QWidget backdrop;
-    backdrop.setLayoutDirection(Qt::LeftToRight);
-    backdrop.setFixedSize(size);
-    QPalette palette = backdrop.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    backdrop.setPalette(palette);
-    AccessKeyLabel label(&backdrop);
-    label.setGeometry(QRect(QPoint(0, 0), size));
-    label.setAlignment(align);
-    label.setWordWrap(wordWrap);
-    label.setTextColor(Qt::black);
-    label.setText(text);
-    backdrop.show();
-    if (!QTest::qWaitForWindowExposed(&backdrop)) {
-        return {};
-    }
-    return backdrop.screen()->grabWindow(backdrop.winId()).toImage();
+    LabelOnBackdrop fixture(size, wordWrap, align);
+    fixture.label.setText(text);
+    return fixture.shown();
 }
 
 } // namespace
@@ -293,17 +305,11 @@ void tst_AccessKeyLabel::wrappedTextBreaksAtEachCrLf() {
 
 // The wrapped lines are kept between paints; whatever they depend on lays them out anew.
 void tst_AccessKeyLabel::wrappedTextFollowsChangesOfTextSizeAndFont() {
-    QWidget backdrop;
-    backdrop.resize(200, 100);
-    AccessKeyLabel label(&backdrop);
-    label.setGeometry(0, 0, 60, 60);
-    label.setWordWrap(true);
-    label.setTextColor(Qt::black);
-    const auto shot = [&label] {
-        QImage image(label.size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        label.render(&image);
-        return image;
+    LabelOnBackdrop fixture(QSize(200, 100), true);
+    AccessKeyLabel &label = fixture.label;
+    label.resize(60, 60);
+    const auto shot = [&fixture] {
+        return fixture.rendered();
     };
     label.setText("first words here");
     shot();
@@ -338,17 +344,10 @@ void tst_AccessKeyLabel::wrappedLinesSitWhereThePainterPutsThem() {
     const QSize box(120, 80);
     const QString text = "abc\r\ndef ghi\r\njkl";
 
-    QWidget backdrop;
-    backdrop.resize(box);
-    AccessKeyLabel label(&backdrop);
-    label.setGeometry(QRect(QPoint(0, 0), box));
-    label.setFont(font);
-    label.setWordWrap(true);
-    label.setTextColor(Qt::black);
-    label.setText(text);
-    QImage wrapped(box, QImage::Format_RGB32);
-    wrapped.fill(Qt::white);
-    label.render(&wrapped, QPoint(), QRegion(), QWidget::DrawChildren);
+    LabelOnBackdrop fixture(box, true);
+    fixture.label.setFont(font);
+    fixture.label.setText(text);
+    const QImage wrapped = fixture.rendered();
 
     QImage painted(box, QImage::Format_RGB32);
     painted.fill(Qt::white);

@@ -4,6 +4,7 @@
 #include "window/AccessKeyLabel.h"
 #include "window/Form1.h"
 #include "window/tests/FindControl.h"
+#include "window/tests/MenuAccessKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +32,8 @@ private slots:
     void cleanup();
 
     void previewMenuOpensOnTheBackgroundAndLabelsOnly();
+    void menuKeysOpenThePreviewMenuFromTheBarsAndTheBoxesTheirOwn_data();
+    void menuKeysOpenThePreviewMenuFromTheBarsAndTheBoxesTheirOwn();
     void pasteSetsWhatTheClipboardNames_data();
     void pasteSetsWhatTheClipboardNames();
     void pasteThatKeepsEveryBarChangesNothing();
@@ -105,17 +108,18 @@ void tst_Form1Actions::cleanup() {
 
 void tst_Form1Actions::previewMenuOpensOnTheBackgroundAndLabelsOnly() {
     const QList<std::pair<QString, QKeySequence>> expected = {
-        {"Pick Background Colour from Screen", QKeySequence("Ctrl+Shift+B")},
-        {"Pick Text Colour from Screen", QKeySequence("Ctrl+Shift+F")},
+        {"Pick &Background Colour from Screen", QKeySequence("Ctrl+Shift+B")},
+        {"Pick &Text Colour from Screen", QKeySequence("Ctrl+Shift+F")},
         {QString(), QKeySequence()},
-        {"Paste Colours", QKeySequence("Ctrl+Shift+V")},
-        {"Swap Background and Text", QKeySequence("Ctrl+Shift+X")},
-        {"Use Nearest Readable Text Colour", QKeySequence("Ctrl+Shift+R")},
+        {"&Paste Colours", QKeySequence("Ctrl+Shift+V")},
+        {"&Swap Background and Text", QKeySequence("Ctrl+Shift+X")},
+        {"Use &Nearest Readable Text Colour", QKeySequence("Ctrl+Shift+R")},
+        {"Use Nearest Readable Bac&kground Colour", QKeySequence("Ctrl+Shift+G")},
         {QString(), QKeySequence()},
-        {"Copy Sample as HTML", QKeySequence("Ctrl+Shift+H")},
-        {"Copy as CSS", QKeySequence("Ctrl+Shift+C")},
+        {"Copy Sample as &HTML", QKeySequence("Ctrl+Shift+H")},
+        {"Copy &as CSS", QKeySequence("Ctrl+Shift+C")},
         {QString(), QKeySequence()},
-        {"Colour vision", QKeySequence()},
+        {"Colour &vision", QKeySequence()},
     };
 
     // The bare background, a value label and the text panel: the same menu.
@@ -127,9 +131,11 @@ void tst_Form1Actions::previewMenuOpensOnTheBackgroundAndLabelsOnly() {
         QVERIFY(a->isSeparator() || a->isShortcutVisibleInContextMenu());
     }
     QCOMPARE(entries, expected);
+    QCOMPARE(tintaro::MenuAccessKeyProblem(menu), QString());
     // White on black passes, so there is nothing nearer to go to; the two colours differ.
-    QVERIFY(!menuEntry(menu, "Use Nearest Readable Text Colour")->isEnabled());
-    QVERIFY(menuEntry(menu, "Swap Background and Text")->isEnabled());
+    QVERIFY(!menuEntry(menu, "Use &Nearest Readable Text Colour")->isEnabled());
+    QVERIFY(!menuEntry(menu, "Use Nearest Readable Bac&kground Colour")->isEnabled());
+    QVERIFY(menuEntry(menu, "&Swap Background and Text")->isEnabled());
     menu->close();
 
     for (const char *label : {"Label1", "Label17"}) {
@@ -141,8 +147,9 @@ void tst_Form1Actions::previewMenuOpensOnTheBackgroundAndLabelsOnly() {
 
     // White on white: the hint can act and a swap cannot.
     setBars("Hs1", 255, 255, 255);
-    QVERIFY(menuEntry(menu, "Use Nearest Readable Text Colour")->isEnabled());
-    QVERIFY(!menuEntry(menu, "Swap Background and Text")->isEnabled());
+    QVERIFY(menuEntry(menu, "Use &Nearest Readable Text Colour")->isEnabled());
+    QVERIFY(menuEntry(menu, "Use Nearest Readable Bac&kground Colour")->isEnabled());
+    QVERIFY(!menuEntry(menu, "&Swap Background and Text")->isEnabled());
 
     // Over a bar or a box the window leaves the event to the control and its own menu.
     for (const char *control : {"Hs2", "Text1"}) {
@@ -153,6 +160,40 @@ void tst_Form1Actions::previewMenuOpensOnTheBackgroundAndLabelsOnly() {
         QVERIFY(!event.isAccepted());
         QVERIFY(!QApplication::activePopupWidget());
     }
+}
+
+void tst_Form1Actions::menuKeysOpenThePreviewMenuFromTheBarsAndTheBoxesTheirOwn_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QString>("firstEntry");
+
+    const QKeyCombination shiftF10(Qt::ShiftModifier, Qt::Key_F10);
+    const QKeyCombination menuKey(Qt::Key_Menu);
+    const QString preview = "Pick &Background Colour from Screen";
+    QTest::newRow("Shift+F10 on a bar") << "Hs2" << shiftF10 << preview;
+    QTest::newRow("the Menu key on a bar") << "Hs5" << menuKey << preview;
+    // The text boxes keep Qt's own menu; the tag box's has Copy as CSS at its end.
+    QTest::newRow("Shift+F10 in a code box") << "Text1" << shiftF10 << "&Undo\tCtrl+Z";
+    QTest::newRow("the Menu key in the tag box") << "Text3" << menuKey << "&Undo\tCtrl+Z";
+}
+
+// Shift+F10 and the Menu key are how a keyboard opens a context menu on every desktop.
+void tst_Form1Actions::menuKeysOpenThePreviewMenuFromTheBarsAndTheBoxesTheirOwn() {
+    QFETCH(QString, focus);
+    QFETCH(QKeyCombination, key);
+    QFETCH(QString, firstEntry);
+    auto *widget = findControl<QWidget>(focus);
+    widget->setFocus();
+    QTest::keyClick(widget, key.key(), key.keyboardModifiers());
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().first()->text(), firstEntry);
+    if (focus == "Text3") {
+        QCOMPARE(menu->actions().last()->text(), "Copy &as CSS");
+    }
+    // Where the focus is, so that the eye finds it.
+    QVERIFY(menu->geometry().contains(widget->mapToGlobal(widget->rect().center())) ||
+            menu->geometry().topLeft() == widget->mapToGlobal(widget->rect().center()));
 }
 
 void tst_Form1Actions::pasteSetsWhatTheClipboardNames_data() {
@@ -268,13 +309,14 @@ void tst_Form1Actions::swapExchangesTheGroups() {
 }
 
 void tst_Form1Actions::nearestMovesTheTextToTheHintsColourOnlyWhenItFails() {
-    // Red on red: the hint names #370000, darker.
+    // Red on red: the summary names #370100 for the text.
     setBars("Hs1", 255, 0, 0);
     setBars("Hs4", 255, 0, 0);
-    QVERIFY(form->accessibleDescription().contains("#370000 (darker)"));
+    QTRY_VERIFY(form->accessibleDescription().contains("text colour: #370100 (ΔE_OK 0.449)"));
     pressShortcut("Text1", Qt::Key_R);
-    QCOMPARE(box("Text2")->text(), "370000");
+    QCOMPARE(box("Text2")->text(), "370100");
     QCOMPARE(findControl<QScrollBar>("Hs4")->value(), 0x37);
+    QCOMPARE(findControl<QScrollBar>("Hs5")->value(), 0x01);
     QCOMPARE(box("Text1")->text(), "FF0000");
     QVERIFY(form->accessibleDescription().contains("AA normal text: passes"));
     QVERIFY(!form->accessibleDescription().contains("Nearest"));
@@ -286,6 +328,17 @@ void tst_Form1Actions::nearestMovesTheTextToTheHintsColourOnlyWhenItFails() {
     QTest::keyClicks(text2, "xyz");
     pressShortcut("Text2", Qt::Key_R);
     QCOMPARE(text2->text(), "xyz");
+    pressShortcut("Text2", Qt::Key_G);
+    QCOMPARE(box("Text1")->text(), "FF0000");
+
+    // White on #777777 misses AA by a hair; the background moves by the least, to #777676, at
+    // once even when the search has not yet answered.
+    setBars("Hs4", 255, 255, 255);
+    setBars("Hs1", 0x77, 0x77, 0x77);
+    pressShortcut("Hs1", Qt::Key_G);
+    QCOMPARE(box("Text1")->text(), "777676");
+    QCOMPARE(box("Text2")->text(), "FFFFFF");
+    QVERIFY(form->accessibleDescription().contains("AA normal text: passes"));
 }
 
 void tst_Form1Actions::copiesTheSampleAsHtmlInTheRealColours() {

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
+#include "app/Translations.h"
 #include "window/AccessKeyLabel.h"
 #include "window/AccessibleFactories.h"
 #include "window/Form1.h"
-#include "window/Translations.h"
 #include "window/tests/FindControl.h"
+#include "window/tests/MenuAccessKeys.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -107,6 +108,7 @@ void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
                             "AA large text: passes\n"
                             "AAA normal text: passes\n"
                             "AAA large text: passes\n"
+                            "Non-text contrast: passes\n"
                             "APCA Lc -107.9: suits body text");
 
     // Pure red text on black: 5.25:1, enough for AA but not for AAA normal text.
@@ -117,6 +119,7 @@ void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
                             "AA large text: passes\n"
                             "AAA normal text: fails\n"
                             "AAA large text: passes\n"
+                            "Non-text contrast: passes\n"
                             "APCA Lc -37.5: suits other non-body text");
 
     // The pointer rests on the background while the keyboard works Hs1; the tooltip says the same.
@@ -130,16 +133,19 @@ void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
     QVERIFY(QToolTip::isVisible());
 
     // A key step under the resting pointer: the background goes to #FF0000, the same red as the
-    // text, and the open tooltip follows with the nearest passing red, which only darker reaches.
+    // text, and the open tooltip follows, first while the nearest readable colours are worked out
+    // on their own thread, then with them: for either colour a dark red.
     QTest::keyClick(bgRed, Qt::Key_End);
     const QString sameRed = "Contrast 1.00:1\n"
                             "AA normal text: fails\n"
                             "AA large text: fails\n"
                             "AAA normal text: fails\n"
                             "AAA large text: fails\n"
-                            "Nearest text colour for AA normal text: #370000 (darker)\n"
+                            "Non-text contrast: fails\n"
+                            "Nearest readable text colour: #370100 (ΔE_OK 0.449)\n"
+                            "Nearest readable background colour: #370100 (ΔE_OK 0.449)\n"
                             "APCA Lc 0.0: too low for text";
-    QCOMPARE(description(), sameRed);
+    QTRY_COMPARE(description(), sameRed);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), sameRed);
     // Nothing on the window moved towards the hint.
@@ -177,7 +183,11 @@ void tst_Form1Contrast::nearestColourIsOfferedExactlyWhenAaNormalTextFails() {
         findControl<QScrollBar>(QLatin1String(bar))->setValue(grey);
     }
     QVERIFY2(description().startsWith(levels), qPrintable(description()));
-    QCOMPARE(description().contains("\nNearest text colour for AA normal text: #"), offered);
+    // The search runs on its own thread; the summary names both colours once it is done.
+    if (offered) {
+        QTRY_VERIFY(description().contains("\nNearest readable background colour: #"));
+    }
+    QCOMPARE(description().contains("\nNearest readable text colour: #"), offered);
 }
 
 void tst_Form1Contrast::copiesTheBoxesAsCssFromMenuAndShortcut() {
@@ -197,7 +207,7 @@ void tst_Form1Contrast::copiesTheBoxesAsCssFromMenuAndShortcut() {
     const qsizetype standard = standardEntries().size();
     QCOMPARE(entries.mid(0, standard), standardEntries());
     QVERIFY(entries.contains("Select All\tCtrl+A"));
-    QCOMPARE(entries.mid(standard), QStringList({QString(), "Copy as CSS"}));
+    QCOMPARE(entries.mid(standard), QStringList({QString(), "Copy &as CSS"}));
     QAction *copyCss = menu->actions().last();
     QCOMPARE(copyCss->shortcut(), QKeySequence("Ctrl+Shift+C"));
     copyCss->trigger();
@@ -237,7 +247,7 @@ void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
     QVERIFY(menu);
     // Qt's own entries, from Qt's own Japanese catalogue.
     const QStringList entries = menuEntries(menu);
-    QCOMPARE(entries.last(), QStringLiteral("CSS としてコピー"));
+    QCOMPARE(entries.last(), QStringLiteral("CSS としてコピー(&A)"));
     menu->close();
     QVERIFY2(!entries.contains("Select All\tCtrl+A"), qPrintable(entries.join(u'|')));
     QVERIFY2(entries.contains(QStringLiteral("すべてを選択\tCtrl+A")),
@@ -247,10 +257,11 @@ void tst_Form1Contrast::japaneseLocaleTranslatesQtAndTheAddedTexts() {
     QApplication::sendEvent(form, &click);
     auto *preview = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(preview);
-    QCOMPARE(preview->actions().first()->text(), QStringLiteral("画面から背景色を取得"));
-    QCOMPARE(preview->actions().at(1)->text(), QStringLiteral("画面から文字色を取得"));
-    QCOMPARE(preview->actions().at(3)->text(), QStringLiteral("色を貼り付け"));
-    QCOMPARE(preview->actions().last()->text(), QStringLiteral("色覚の見え方"));
+    QCOMPARE(preview->actions().first()->text(), QStringLiteral("画面から背景色を取得(&B)"));
+    QCOMPARE(preview->actions().at(1)->text(), QStringLiteral("画面から文字色を取得(&T)"));
+    QCOMPARE(preview->actions().at(3)->text(), QStringLiteral("色を貼り付け(&P)"));
+    QCOMPARE(preview->actions().last()->text(), QStringLiteral("色覚の見え方(&V)"));
+    QCOMPARE(tintaro::MenuAccessKeyProblem(preview), QString());
     preview->close();
     // The hint on where text.txt can go follows the language; the design's message does not.
     auto *panel = findControl<AccessKeyLabel>("Label17");
@@ -296,6 +307,15 @@ void tst_Form1Contrast::rightToLeftLanguageTurnsTheMenuButNotTheWindow() {
     QVERIFY(menu);
     QVERIFY(menu->isRightToLeft());
     menu->close();
+
+    // The preview's menu as well, all of it: half mirrored, it would cut its shortcuts off.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, {2, 2}, window.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&window, &click);
+    auto *preview = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(preview);
+    QVERIFY(preview->isRightToLeft());
+    QVERIFY(preview->actions().last()->menu()->isRightToLeft());
+    preview->close();
 }
 
 QTEST_MAIN(tst_Form1Contrast)

@@ -170,7 +170,7 @@ void tst_Form1Views::menuChoosesAViewThatStepsKeepAndEscapeEnds() {
     QVERIFY(menu);
     QMenu *views = menu->actions().last()->menu();
     QVERIFY(views);
-    QCOMPARE(views->title(), "Colour vision");
+    QCOMPARE(views->title(), "Colour &vision");
     QStringList entries;
     QStringList checked;
     for (const QAction *a : views->actions()) {
@@ -179,10 +179,10 @@ void tst_Form1Views::menuChoosesAViewThatStepsKeepAndEscapeEnds() {
             checked << a->text();
         }
     }
-    QCOMPARE(entries, QStringList({"Normal vision", "Protanopia", "Deuteranopia", "Tritanopia",
-                                   "Achromatopsia", "", "Next view"}));
+    QCOMPARE(entries, QStringList({"&Normal vision", "&Protanopia", "&Deuteranopia", "&Tritanopia",
+                                   "&Achromatopsia", "", "Ne&xt view"}));
     QCOMPARE(views->actions().last()->shortcut(), QKeySequence("Ctrl+Shift+S"));
-    QCOMPARE(checked, QStringList{"Normal vision"});
+    QCOMPARE(checked, QStringList{"&Normal vision"});
     views->actions().at(2)->trigger();
     menu->close();
     QCOMPARE(form->windowTitle(), "Tintaro — Deuteranopia");

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
+#include "clipboard/PastedColors.h"
+#include "clipboard/SampleHtml.h"
 #include "model/ColorCodes.h"
-#include "window/PastedColors.h"
-#include "window/SampleHtml.h"
 
 #include <QTest>
 
@@ -196,4 +196,4 @@ void tst_ClipboardText::sampleKeepsLinesAndEscapes() {
 }
 
 QTEST_APPLESS_MAIN(tst_ClipboardText)
-#include "tst_clipboardtext.moc"
+#include "tst_clipboard.moc"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
-#include "window/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QTest>
 
@@ -19,6 +19,10 @@ private slots:
     void lacksDisplayOnlyWhenThePlatformNeedsOneAndNoneIsNamed();
     void refusesUnknownOptionsAndStrayArguments_data();
     void refusesUnknownOptionsAndStrayArguments();
+    void badArgumentsWinOverAMissingDisplay_data();
+    void badArgumentsWinOverAMissingDisplay();
+    void namesTheDisplayQtWillOpen_data();
+    void namesTheDisplayQtWillOpen();
     void scaleFactorMustLeaveAWindowToSee_data();
     void scaleFactorMustLeaveAWindowToSee();
 };
@@ -139,6 +143,75 @@ void tst_CommandLine::refusesUnknownOptionsAndStrayArguments() {
     QVERIFY2(answer->standardError.contains(u'\'' + named + u'\''),
              qPrintable(answer->standardError));
     QVERIFY(answer->standardError.contains("--help"));
+}
+
+void tst_CommandLine::badArgumentsWinOverAMissingDisplay_data() {
+    QTest::addColumn<QStringList>("arguments"); // as the program receives them
+    QTest::addColumn<QString>("named");         // what the refusal names; empty: no display
+
+    QTest::newRow("unknown long option") << QStringList{"tintaro", "--bogus"} << "bogus";
+    QTest::newRow("after Qt's own")
+        << QStringList{"tintaro", "-style", "fusion", "-nosuch"} << "nosuch";
+    QTest::newRow("a file name") << QStringList{"tintaro", "text.txt"} << "text.txt";
+    // Qt takes these out once its window system starts, with a display; here they are still
+    // there, and are no bad arguments.
+    QTest::newRow("Qt's options with values")
+        << QStringList{"tintaro", "-style",           "fusion", "-stylesheet=a.qss", "-name",
+                       "x",       "-qwindowgeometry", "10x10",  "-platform",         "xcb"}
+        << QString();
+    QTest::newRow("Qt's flags") << QStringList{"tintaro", "-reverse", "--nograb"} << QString();
+}
+
+// The same command gives the same answer in any session: a bad command line is refused (2)
+// before a missing or silent display is named (1).
+void tst_CommandLine::badArgumentsWinOverAMissingDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    // Refused before the window system starts, a display or not.
+    QCOMPARE(tintaro::RefusesCommandLine(arguments), !named.isEmpty());
+    const StartAnswer answer = tintaro::AnswerWithoutWindow(arguments);
+    QVERIFY(answer.standardOutput.isEmpty());
+    if (named.isEmpty()) {
+        QCOMPARE(answer.exitCode, tintaro::ExitNoDisplay);
+        QVERIFY2(answer.standardError.contains("WAYLAND_DISPLAY"),
+                 qPrintable(answer.standardError));
+        return;
+    }
+    QCOMPARE(answer.exitCode, tintaro::ExitBadArguments);
+    QVERIFY2(answer.standardError.contains(u'\'' + named + u'\''),
+             qPrintable(answer.standardError));
+}
+
+void tst_CommandLine::namesTheDisplayQtWillOpen_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("X11 by default")
+        << QStringList{"tintaro"} << QStringList{"DISPLAY=:3"} << "DISPLAY=:3";
+    QTest::newRow("-display wins over DISPLAY")
+        << QStringList{"tintaro", "-display", ":4"} << QStringList{"DISPLAY=:3"} << "-display :4";
+    QTest::newRow("a Wayland client")
+        << QStringList{"tintaro"}
+        << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-1", "DISPLAY=:3"}
+        << "WAYLAND_DISPLAY=wayland-1";
+    QTest::newRow("Wayland's default socket") << QStringList{"tintaro", "-platform", "wayland"}
+                                              << QStringList{} << "WAYLAND_DISPLAY=wayland-0";
+    QTest::newRow("-platform xcb over QT_QPA_PLATFORM")
+        << QStringList{"tintaro", "--platform", "xcb"}
+        << QStringList{"QT_QPA_PLATFORM=wayland", "DISPLAY=:5"} << "DISPLAY=:5";
+}
+
+void tst_CommandLine::namesTheDisplayQtWillOpen() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, named);
+    QProcessEnvironment env;
+    for (const QString &pair : environment) {
+        env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    }
+    QCOMPARE(tintaro::NamedDisplay(arguments, env), named);
+    QVERIFY(tintaro::UnreachableDisplayAnswer(named).standardError.contains(named));
 }
 
 void tst_CommandLine::scaleFactorMustLeaveAWindowToSee_data() {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
-#include "window/ScreenColorPicker.h"
+#include "picker/ScreenColorPicker.h"
 
-#include "window/FrozenScreenPicker.h"
-#include "window/PortalColorPicker.h"
+#include "picker/FrozenScreenPicker.h"
+#include "picker/PortalColorPicker.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

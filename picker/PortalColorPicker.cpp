@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
-#include "window/PortalColorPicker.h"
+#include "picker/PortalColorPicker.h"
 
 #include <QDBusArgument>
 #include <QDBusError>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
-#include "window/SampleHtml.h"
+#include "clipboard/SampleHtml.h"
 
 #include "model/ColorCodes.h"
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
-#include "window/FrozenScreenPicker.h"
+#include "picker/FrozenScreenPicker.h"
 
-#include "window/LoupeOverlay.h"
+#include "picker/LoupeOverlay.h"
 
 #include <QCursor>
 #include <QGuiApplication>

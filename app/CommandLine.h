@@ -34,13 +34,28 @@ QStringList RawArguments(int argc, char **argv);
 // starts, so that they work without a display too.
 bool AsksForHelpOrVersion(const QStringList &rawArguments);
 
+// An unknown option or a stray argument on the raw command line, Qt's own options known: refused
+// before Qt's window system starts, so that the same command gets the same answer (exit status
+// 2) whether or not there is a display, and one that answers.
+bool RefusesCommandLine(const QStringList &rawArguments);
+
 // Whether Qt would pick a platform that needs a display server (X11 or Wayland) while nothing
 // names one: then it aborts, telling the user to reinstall. Other platforms (offscreen, vnc,
 // eglfs...) need none.
 bool LacksDisplay(const QStringList &rawArguments, const QProcessEnvironment &environment);
 
-// What to print instead of the window when AsksForHelpOrVersion() or LacksDisplay() holds. Needs
-// an application object (of any kind, for the translations and the program's file name).
+// The display Qt will open the window on, as the user named it: "DISPLAY=:1", or
+// "WAYLAND_DISPLAY=wayland-0" where Qt is to run as a Wayland client; the same order of choice as
+// LacksDisplay().
+QString NamedDisplay(const QStringList &rawArguments, const QProcessEnvironment &environment);
+
+// The line that says the named display could not be opened, in place of Qt's abort, which would
+// tell the user to reinstall.
+StartAnswer UnreachableDisplayAnswer(const QString &namedDisplay);
+
+// What to print instead of the window when AsksForHelpOrVersion(), RefusesCommandLine() or
+// LacksDisplay() holds, in that order. Needs an application object (of any kind, for the
+// translations and the program's file name).
 StartAnswer AnswerWithoutWindow(const QStringList &rawArguments);
 
 // Whether Qt can draw a visible window at this QT_SCALE_FACTOR. Values it cannot read, and

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
-#include "window/PastedColors.h"
+#include "clipboard/PastedColors.h"
 
 #include <QColor>
 #include <QList>

@@ -6,8 +6,8 @@
 written across the middle in black letters outlined in white.
 
 Usage:
-    python3 window/make-icon.py 32 --xpm tintaro.xpm
-    python3 window/make-icon.py 256 --png tintaro-256.png
+    python3 icon/make-icon.py 32 --xpm tintaro.xpm
+    python3 icon/make-icon.py 256 --png tintaro-256.png
 
 The build runs it for the window's own 32 px icon, an XPM written as a
 const-correct C++ array that Form1.cpp #includes, and for the hicolor PNGs

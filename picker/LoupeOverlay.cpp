@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
-#include "window/LoupeOverlay.h"
+#include "picker/LoupeOverlay.h"
 
 #include "model/ColorCodes.h"
 

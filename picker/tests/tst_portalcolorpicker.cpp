@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
-#include "window/PortalColorPicker.h"
-#include "window/ScreenColorPicker.h"
+#include "picker/PortalColorPicker.h"
+#include "picker/ScreenColorPicker.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
