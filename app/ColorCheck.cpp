@@ -24,9 +24,10 @@ constexpr std::size_t LongestLine = 64 * 1024;
 // How much of an unreadable pair its message quotes.
 constexpr qsizetype QuotedLength = 60;
 
-QString Translate(const char *text) {
-    return QCoreApplication::translate("tintaro::ColorCheck", text);
-}
+// The texts of --check, translated as "tintaro::ColorCheck".
+struct CheckTexts {
+    Q_DECLARE_TR_FUNCTIONS(tintaro::ColorCheck)
+};
 
 struct Level {
     ContrastLevel level;
@@ -61,17 +62,17 @@ QString ViewName(int view) {
 QString LevelName(ContrastLevel level) {
     switch (level) {
     case ContrastLevel::Aa:
-        return Translate("AA normal text");
+        return CheckTexts::tr("AA normal text");
     case ContrastLevel::AaLarge:
-        return Translate("AA large text");
+        return CheckTexts::tr("AA large text");
     case ContrastLevel::Aaa:
-        return Translate("AAA normal text");
+        return CheckTexts::tr("AAA normal text");
     case ContrastLevel::AaaLarge:
-        return Translate("AAA large text");
+        return CheckTexts::tr("AAA large text");
     case ContrastLevel::NonText:
         break;
     }
-    return Translate("non-text contrast");
+    return CheckTexts::tr("non-text contrast");
 }
 
 struct CheckParser {
@@ -178,10 +179,10 @@ QString GoalName(const ReadableGoal &goal) {
         }
     }
     if (!views.isEmpty()) {
-        name = Translate("%1, also in %2").arg(name, views.join(QStringLiteral(", ")));
+        name = CheckTexts::tr("%1, also in %2").arg(name, views.join(QStringLiteral(", ")));
     }
     if (goal.keepHue) {
-        name = Translate("%1, same hue").arg(name);
+        name = CheckTexts::tr("%1, same hue").arg(name);
     }
     return name;
 }
@@ -191,48 +192,51 @@ QString Shown(double ratio) {
     return QString::fromUtf16(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
-QString SuggestionLine(const std::optional<ReadableColor> &color, const char *found,
-                       const char *none) {
+QString SuggestionLine(const std::optional<ReadableColor> &color, const QString &found,
+                       const QString &none) {
     if (!color) {
-        return Translate(none) + u'\n';
+        return none + u'\n';
     }
-    return Translate(found).arg(QString::fromStdString(Code(color->color)),
-                                QString::number(color->deltaE, 'f', 4)) +
+    return found.arg(QString::fromStdString(Code(color->color)),
+                     QString::number(color->deltaE, 'f', 4)) +
            u'\n';
 }
 
 QByteArray FormatText(const PairCheck &check, const CheckOptions &options) {
-    const QString passes = Translate("passes");
-    const QString fails = Translate("fails");
+    const QString passes = CheckTexts::tr("passes");
+    const QString fails = CheckTexts::tr("fails");
     const auto verdict = [&](bool reaches) {
         return reaches ? passes : fails;
     };
     QString out =
-        Translate("%1 on %2\n"
-                  "Contrast %3\n"
-                  "AA normal text: %4\n"
-                  "AA large text: %5\n"
-                  "AAA normal text: %6\n"
-                  "AAA large text: %7\n"
-                  "Non-text contrast: %8\n")
+        CheckTexts::tr("%1 on %2\n"
+                       "Contrast %3\n"
+                       "AA normal text: %4\n"
+                       "AA large text: %5\n"
+                       "AAA normal text: %6\n"
+                       "AAA large text: %7\n"
+                       "Non-text contrast: %8\n")
             .arg(QString::fromStdString(Code(check.text)),
                  QString::fromStdString(Code(check.background)), Shown(check.ratio),
                  verdict(check.verdicts.aaNormalText), verdict(check.verdicts.aaLargeText),
                  verdict(check.verdicts.aaaNormalText), verdict(check.verdicts.aaaLargeText),
                  verdict(check.verdicts.nonText));
-    out += Translate("APCA Lc %1\n").arg(QString::fromStdU16String(FormatApcaContrast(check.apca)));
+    out += CheckTexts::tr("APCA Lc %1\n")
+               .arg(QString::fromStdU16String(FormatApcaContrast(check.apca)));
     for (int v = 1; v < ColorVisionCount; ++v) {
-        out += Translate("%1: %2\n")
+        out += CheckTexts::tr("%1: %2\n")
                    .arg(ViewName(v), Shown(check.viewRatios[static_cast<std::size_t>(v)]));
     }
-    out += Translate("Goal %1: %2\n")
+    out += CheckTexts::tr("Goal %1: %2\n")
                .arg(GoalName(options.goal),
-                    check.reachesGoal ? Translate("reached") : Translate("missed"));
+                    check.reachesGoal ? CheckTexts::tr("reached") : CheckTexts::tr("missed"));
     if (options.suggest && !check.reachesGoal) {
-        out += SuggestionLine(check.nearestText, "Nearest text colour: %1 (ΔE_OK %2)",
-                              "No text colour reaches the goal");
-        out += SuggestionLine(check.nearestBackground, "Nearest background colour: %1 (ΔE_OK %2)",
-                              "No background colour reaches the goal");
+        out +=
+            SuggestionLine(check.nearestText, CheckTexts::tr("Nearest text colour: %1 (ΔE_OK %2)"),
+                           CheckTexts::tr("No text colour reaches the goal"));
+        out += SuggestionLine(check.nearestBackground,
+                              CheckTexts::tr("Nearest background colour: %1 (ΔE_OK %2)"),
+                              CheckTexts::tr("No background colour reaches the goal"));
     }
     out += u'\n';
     return out.toUtf8();
@@ -260,8 +264,8 @@ public:
     void check(QStringView written, const QString &where) {
         const std::optional<ColorPair> pair = ReadColorPair(written);
         if (!pair) {
-            complain(Translate("%1: cannot read \"%2\" as TEXT on BACKGROUND, each one opaque "
-                               "colour")
+            complain(CheckTexts::tr("%1: cannot read \"%2\" as TEXT on BACKGROUND, each one opaque "
+                                    "colour")
                          .arg(where, Quoted(written)));
             return;
         }
@@ -302,9 +306,9 @@ void CheckLines(std::FILE *input, Checker &checker) {
     bool tooLong = false;
     const auto finish = [&] {
         ++number;
-        const QString where = Translate("line %1").arg(number);
+        const QString where = CheckTexts::tr("line %1").arg(number);
         if (tooLong) {
-            checker.complain(Translate("%1: longer than %2 bytes, no pair of colours")
+            checker.complain(CheckTexts::tr("%1: longer than %2 bytes, no pair of colours")
                                  .arg(where)
                                  .arg(LongestLine));
         } else {
@@ -347,26 +351,31 @@ void CheckLines(std::FILE *input, Checker &checker) {
 QList<QCommandLineOption> CheckCommandLineOptions() {
     return {
         {QStringLiteral("check"),
-         Translate("Checks pairs of colours instead of opening the window: each argument, or "
-                   "else each line of standard input, is \"TEXT on BACKGROUND\" in any form a "
-                   "pasted colour takes. Prints the ratio, the verdicts, APCA Lc, the ratio in "
-                   "each colour-vision view and the nearest readable text and background "
-                   "colours. Exits with 0 when every pair reaches the level, 1 when some do not, "
-                   "2 when some line cannot be read.")},
-        {QStringLiteral("json"), Translate("With --check: one JSON object a line.")},
+         CheckTexts::tr(
+             "Checks pairs of colours instead of opening the window: each argument, or "
+             "else each line of standard input, is \"TEXT on BACKGROUND\" in any form a "
+             "pasted colour takes. Prints the ratio, the verdicts, APCA Lc, the ratio in "
+             "each colour-vision view and the nearest readable text and background "
+             "colours. Exits with 0 when every pair reaches the level, 1 when some do not, "
+             "2 when some line cannot be read.")},
+        {QStringLiteral("json"), CheckTexts::tr("With --check: one JSON object a line.")},
         {QStringLiteral("level"),
-         Translate("With --check: the level the suggestions and the exit status aim at: aa (the "
-                   "default), aa-large, aaa, aaa-large or non-text."),
+         CheckTexts::tr(
+             "With --check: the level the suggestions and the exit status aim at: aa (the "
+             "default), aa-large, aaa, aaa-large or non-text."),
          QStringLiteral("level")},
         {QStringLiteral("view"),
-         Translate("With --check: the suggestions also hold in this colour-vision view "
-                   "(protanopia, deuteranopia, tritanopia, achromatopsia), or in all of them; may "
-                   "be given more than once."),
+         CheckTexts::tr(
+             "With --check: the pair has to reach the level in this colour-vision view "
+             "too (protanopia, deuteranopia, tritanopia, achromatopsia, or all of them), "
+             "for the suggestions and the exit status; may be given more than once."),
          QStringLiteral("name")},
         {QStringLiteral("keep-hue"),
-         Translate("With --check: suggest only colours within 1 degree of the original's OKLCH "
-                   "hue (greys for a grey).")},
-        {QStringLiteral("no-suggest"), Translate("With --check: the verdicts alone, at once.")},
+         CheckTexts::tr(
+             "With --check: suggest only colours within 1 degree of the original's OKLCH "
+             "hue (greys for a grey).")},
+        {QStringLiteral("no-suggest"),
+         CheckTexts::tr("With --check: the verdicts alone, at once.")},
     };
 }
 
@@ -411,7 +420,8 @@ std::variant<CheckOptions, QString> ReadCheckOptions(const QStringList &rawArgum
             }
         }
         if (!found) {
-            return Translate("unknown level '%1': use aa, aa-large, aaa, aaa-large or non-text.")
+            return CheckTexts::tr(
+                       "unknown level '%1': use aa, aa-large, aaa, aaa-large or non-text.")
                 .arg(wanted);
         }
         options.goal.level = found->level;
@@ -429,8 +439,8 @@ std::variant<CheckOptions, QString> ReadCheckOptions(const QStringList &rawArgum
             }
         }
         if (!known) {
-            return Translate("unknown view '%1': use protanopia, deuteranopia, tritanopia, "
-                             "achromatopsia, normal or all.")
+            return CheckTexts::tr("unknown view '%1': use protanopia, deuteranopia, tritanopia, "
+                                  "achromatopsia, normal or all.")
                 .arg(wanted);
         }
     }
@@ -478,7 +488,7 @@ int RunCheck(const QStringList &rawArguments, std::FILE *input, std::FILE *outpu
         CheckLines(input, checker);
     } else {
         for (qsizetype i = 0; i < options.pairs.size(); ++i) {
-            checker.check(options.pairs.at(i), Translate("argument %1").arg(i + 1));
+            checker.check(options.pairs.at(i), CheckTexts::tr("argument %1").arg(i + 1));
         }
     }
     std::fflush(output);

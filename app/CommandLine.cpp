@@ -98,7 +98,8 @@ std::optional<StartAnswer> Refuse(Parser &p, const QStringList &arguments) {
                 ExitBadArguments,
                 {},
                 ProgramPrefix() +
-                    QCoreApplication::translate("tintaro::CommandLine", "--%1 goes with --check.")
+                    QCoreApplication::translate("tintaro::CommandLine",
+                                                "option '%1' works only with --check.")
                         .arg(option) +
                     u'\n' + TryHelp()};
         }
