@@ -12,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace tintaro {
@@ -111,9 +112,20 @@ void AppendNumber(std::string &out, double value) {
     out.append(digits, result.ptr);
 }
 
+// "#RRGGBB" as FormatColorCode writes the digits, straight into the answer.
+void AppendCode(std::string &out, Rgb c) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    out += '#';
+    for (const int channel : {c.red, c.green, c.blue}) {
+        out += digits[channel >> 4 & 0xF];
+        out += digits[channel & 0xF];
+    }
+}
+
 std::string Code(Rgb c) {
-    const std::u16string code = FormatColorCode(c.red, c.green, c.blue);
-    return '#' + std::string(code.begin(), code.end());
+    std::string code;
+    AppendCode(code, c);
+    return code;
 }
 
 void AppendJsonSuggestion(std::string &out, const std::optional<ReadableColor> &color) {
@@ -121,19 +133,22 @@ void AppendJsonSuggestion(std::string &out, const std::optional<ReadableColor> &
         out += "null";
         return;
     }
-    out += "{\"color\":\"" + Code(color->color) + "\",\"deltaE\":";
+    out += "{\"color\":\"";
+    AppendCode(out, color->color);
+    out += "\",\"deltaE\":";
     AppendNumber(out, color->deltaE);
     out += '}';
 }
 
-QByteArray FormatJson(const PairCheck &check, const CheckOptions &options) {
+void AppendJson(std::string &out, const PairCheck &check, const CheckOptions &options) {
     const auto flag = [](bool value) {
         return value ? "true" : "false";
     };
-    std::string out;
-    out.reserve(512);
-    out += "{\"text\":\"" + Code(check.text) + "\",\"background\":\"" + Code(check.background) +
-           "\",\"ratio\":";
+    out += "{\"text\":\"";
+    AppendCode(out, check.text);
+    out += "\",\"background\":\"";
+    AppendCode(out, check.background);
+    out += "\",\"ratio\":";
     AppendNumber(out, check.ratio);
     const std::u16string shown = FormatContrastRatio(check.ratio);
     out += ",\"shown\":\"" + std::string(shown.begin(), shown.end()) + "\",\"aa\":";
@@ -167,7 +182,6 @@ QByteArray FormatJson(const PairCheck &check, const CheckOptions &options) {
         AppendJsonSuggestion(out, check.nearestBackground);
     }
     out += "}\n";
-    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 QString GoalName(const ReadableGoal &goal) {
@@ -260,19 +274,26 @@ public:
         , output_(output)
         , errors_(errors) {}
 
-    // `where` names the pair in a message: "argument 2", "line 7".
-    void check(QStringView written, const QString &where) {
+    // `where` names the pair in a message ("argument 2", "line 7"), only made when one is due.
+    template <typename Where> void check(QStringView written, Where &&where) {
         const std::optional<ColorPair> pair = ReadColorPair(written);
         if (!pair) {
             complain(CheckTexts::tr("%1: cannot read \"%2\" as TEXT on BACKGROUND, each one opaque "
                                     "colour")
-                         .arg(where, Quoted(written)));
+                         .arg(where(), Quoted(written)));
             return;
         }
         const PairCheck result =
             CheckPair(pair->text, pair->background, options_.goal, options_.suggest);
         if (!result.reachesGoal) {
             missed_ = true;
+        }
+        // One buffer for every JSON answer: a large palette is mostly this.
+        if (options_.json) {
+            json_.clear();
+            AppendJson(json_, result, options_);
+            std::fwrite(json_.data(), 1, json_.size(), output_);
+            return;
         }
         const QByteArray answer = FormatPairCheck(result, options_);
         std::fwrite(answer.constData(), 1, static_cast<std::size_t>(answer.size()), output_);
@@ -297,6 +318,7 @@ private:
     std::FILE *errors_;
     bool unreadable_ = false;
     bool missed_ = false;
+    std::string json_;
 };
 
 // Line by line from `input`, each at most LongestLine bytes; the bytes of a longer one are skipped.
@@ -306,10 +328,12 @@ void CheckLines(std::FILE *input, Checker &checker) {
     bool tooLong = false;
     const auto finish = [&] {
         ++number;
-        const QString where = CheckTexts::tr("line %1").arg(number);
+        const auto where = [number] {
+            return CheckTexts::tr("line %1").arg(number);
+        };
         if (tooLong) {
             checker.complain(CheckTexts::tr("%1: longer than %2 bytes, no pair of colours")
-                                 .arg(where)
+                                 .arg(where())
                                  .arg(LongestLine));
         } else {
             if (!line.empty() && line.back() == '\r') {
@@ -325,21 +349,30 @@ void CheckLines(std::FILE *input, Checker &checker) {
         line.clear();
         tooLong = false;
     };
-    char buffer[16 * 1024];
+    // The part of a line within LongestLine is kept; past it the line only counts as too long.
+    const auto keep = [&](const char *from, std::size_t count) {
+        if (tooLong) {
+            return;
+        }
+        if (line.size() + count > LongestLine) {
+            tooLong = true;
+            line.clear();
+            return;
+        }
+        line.append(from, count);
+    };
+    char buffer[64 * 1024];
     std::size_t read = 0;
     while ((read = std::fread(buffer, 1, sizeof buffer, input)) > 0) {
-        for (std::size_t i = 0; i < read; ++i) {
-            if (buffer[i] == '\n') {
-                finish();
-            } else if (!tooLong) {
-                if (line.size() < LongestLine) {
-                    line += buffer[i];
-                } else {
-                    tooLong = true;
-                    line.clear();
-                }
-            }
+        const char *at = buffer;
+        const char *const end = buffer + read;
+        while (const auto *newline = static_cast<const char *>(
+                   std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) {
+            keep(at, static_cast<std::size_t>(newline - at));
+            finish();
+            at = newline + 1;
         }
+        keep(at, static_cast<std::size_t>(end - at));
     }
     if (!line.empty() || tooLong) {
         finish();
@@ -465,7 +498,12 @@ std::optional<ColorPair> ReadColorPair(QStringView written) {
 }
 
 QByteArray FormatPairCheck(const PairCheck &check, const CheckOptions &options) {
-    return options.json ? FormatJson(check, options) : FormatText(check, options);
+    if (!options.json) {
+        return FormatText(check, options);
+    }
+    std::string out;
+    AppendJson(out, check, options);
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 int RunCheck(const QStringList &rawArguments, std::FILE *input, std::FILE *output,
@@ -488,7 +526,8 @@ int RunCheck(const QStringList &rawArguments, std::FILE *input, std::FILE *outpu
         CheckLines(input, checker);
     } else {
         for (qsizetype i = 0; i < options.pairs.size(); ++i) {
-            checker.check(options.pairs.at(i), CheckTexts::tr("argument %1").arg(i + 1));
+            checker.check(options.pairs.at(i),
+                          [i] { return CheckTexts::tr("argument %1").arg(i + 1); });
         }
     }
     std::fflush(output);

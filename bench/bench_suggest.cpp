@@ -6,9 +6,12 @@
 //    and 4.5:1), both ways (the text and the background), for each kind of goal; the yardstick is
 //    trying all 2^24 colours, timed in the same run on the first few of the same pairs;
 //    heap allocations made while suggesting are counted (there should be none);
-//  - the verdicts without suggestions (`tintaro --check --no-suggest`), pairs a second.
+//  - the verdicts without suggestions, pairs a second: the pair check alone, and all of
+//    `tintaro --check --no-suggest` (reading the lines, the colours, the answers written), in
+//    text and in JSON, for pairs written as hex codes and as CSS functions.
 // Run it from a Release build: tintaro_bench_suggest [--benchmark_... flags].
 
+#include "app/ColorCheck.h"
 #include "bench/HeapCounter.h"
 #include "model/NearestReadable.h"
 #include "model/PairCheck.h"
@@ -17,7 +20,10 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace tintaro {
@@ -130,6 +136,44 @@ void BM_CheckWithoutSuggestions(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CheckWithoutSuggestions);
+
+enum class Written { Hex, Functions };
+
+// The whole of `tintaro --check --no-suggest` on 100,000 lines of standard input, from a file,
+// into a file.
+void BM_CheckCommand(benchmark::State &state, Written written, bool json) {
+    const std::vector<Pair> pairs = NearMisses(100000);
+    using File = std::unique_ptr<std::FILE, int (*)(std::FILE *)>;
+    const File input(std::tmpfile(), &std::fclose), output(std::tmpfile(), &std::fclose),
+        errors(std::tmpfile(), &std::fclose);
+    for (const Pair &p : pairs) {
+        char line[96];
+        const auto &[t, b] = p;
+        if (written == Written::Hex) {
+            std::snprintf(line, sizeof line, "#%02X%02X%02X on #%02X%02X%02X\n", t.red, t.green,
+                          t.blue, b.red, b.green, b.blue);
+        } else {
+            std::snprintf(line, sizeof line, "rgb(%d %d %d) on rgb(%d, %d, %d)\n", t.red, t.green,
+                          t.blue, b.red, b.green, b.blue);
+        }
+        std::fputs(line, input.get());
+    }
+    QStringList arguments = {QStringLiteral("tintaro"), QStringLiteral("--check"),
+                             QStringLiteral("--no-suggest")};
+    if (json) {
+        arguments << QStringLiteral("--json");
+    }
+    for (auto _ : state) {
+        std::rewind(input.get());
+        std::rewind(output.get());
+        benchmark::DoNotOptimize(RunCheck(arguments, input.get(), output.get(), errors.get()));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(pairs.size()));
+}
+BENCHMARK_CAPTURE(BM_CheckCommand, hex_text, Written::Hex, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckCommand, hex_json, Written::Hex, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckCommand, functions_json, Written::Functions, true)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tintaro
