@@ -3,6 +3,8 @@
 
 #include "app/CommandLine.h"
 
+#include "app/ColorCheck.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -48,6 +50,9 @@ struct Parser {
             "DISPLAY."));
         parser.addOption(help);
         parser.addOption(version);
+        // Listed here so that --help names them; taken only with --check, which is answered
+        // before this parser sees a command line.
+        parser.addOptions(CheckCommandLineOptions());
         if (qtOptions == QtOptions::StillThere) {
             const auto addHidden = [this](QStringView names, const QString &valueName) {
                 for (const QStringView name : names.split(u' ')) {
@@ -86,6 +91,18 @@ std::optional<StartAnswer> Refuse(Parser &p, const QStringList &arguments) {
     if (!p.parser.parse(arguments)) {
         return StartAnswer{
             ExitBadArguments, {}, ProgramPrefix() + p.parser.errorText() + u'\n' + TryHelp()};
+    }
+    for (const QString &option : p.parser.optionNames()) {
+        if (IsCheckOption(option)) {
+            return StartAnswer{
+                ExitBadArguments,
+                {},
+                ProgramPrefix() +
+                    QCoreApplication::translate("tintaro::CommandLine",
+                                                "option '%1' works only with --check.")
+                        .arg(option) +
+                    u'\n' + TryHelp()};
+        }
     }
     if (const QStringList stray = p.parser.positionalArguments(); !stray.isEmpty()) {
         return StartAnswer{

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
+#include "app/ColorCheck.h"
 #include "app/CommandLine.h"
 #include "app/PlatformStartGuard.h"
 #include "app/Translations.h"
@@ -9,14 +10,22 @@
 
 #include <QApplication>
 #include <QProcessEnvironment>
+#include <cstdio>
 #include <optional>
 
 int main(int argc, char *argv[]) {
     tintaro::NameApplication();
     const QStringList rawArguments = tintaro::RawArguments(argc, argv);
+    const bool asksForHelp = tintaro::AsksForHelpOrVersion(rawArguments);
+    // Colours checked on standard output: no window, so no display or session bus either.
+    if (!asksForHelp && tintaro::AsksForCheck(rawArguments)) {
+        QCoreApplication app(argc, argv);
+        tintaro::InstallTranslations(app);
+        return tintaro::RunCheck(rawArguments, stdin, stdout, stderr);
+    }
     // Answered without Qt's window system, which without a display would abort and suggest
     // reinstalling; a bad command line too, so that its answer does not depend on the display.
-    if (tintaro::AsksForHelpOrVersion(rawArguments) || tintaro::RefusesCommandLine(rawArguments) ||
+    if (asksForHelp || tintaro::RefusesCommandLine(rawArguments) ||
         tintaro::LacksDisplay(rawArguments, QProcessEnvironment::systemEnvironment())) {
         QCoreApplication app(argc, argv);
         tintaro::InstallTranslations(app);

@@ -6,7 +6,9 @@
 #include "model/Srgb.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace tintaro {
 
@@ -18,11 +20,33 @@ constexpr double AaaNormalMinimum = 7.0;
 constexpr double AaaLargeMinimum = 4.5;
 constexpr double NonTextMinimum = 3.0;
 
+// Each channel's share of the luminance, 0.2126 R, 0.7152 G and 0.0722 B of the decoded value,
+// for all 256 values: the nearest-colour search asks for the luminance of thousands of colours
+// a suggestion, and its yardstick for all 2^24.
+using ChannelTable = std::array<double, 256>;
+
+const std::array<ChannelTable, 3> &WeightedChannels() {
+    static const std::array<ChannelTable, 3> table = [] {
+        constexpr std::array<double, 3> weights = {0.2126, 0.7152, 0.0722};
+        std::array<ChannelTable, 3> t{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            for (int c = 0; c < 256; ++c) {
+                t[i][static_cast<std::size_t>(c)] = weights[i] * LinearFromSrgb(c);
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
 
 double RelativeLuminance(Rgb color) {
-    return 0.2126 * LinearFromSrgb(color.red) + 0.7152 * LinearFromSrgb(color.green) +
-           0.0722 * LinearFromSrgb(color.blue);
+    const auto &w = WeightedChannels();
+    const auto at = [](int channel) {
+        return static_cast<std::size_t>(std::clamp(channel, 0, 255));
+    };
+    return w[0][at(color.red)] + w[1][at(color.green)] + w[2][at(color.blue)];
 }
 
 double LuminanceContrastRatio(double luminanceA, double luminanceB) {

@@ -64,7 +64,8 @@ void tst_CommandLine::answersHelpAndVersionOnStandardOutput() {
     const StartAnswer help = tintaro::AnswerWithoutWindow({"tintaro", "-style", "x", "--help"});
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.standardError.isEmpty());
-    for (const char *listed : {"--help", "--version", "text.txt", "-style"}) {
+    for (const char *listed : {"--help", "--version", "text.txt", "-style", "--check", "--json",
+                               "--level", "--view", "--keep-hue", "--no-suggest"}) {
         QVERIFY2(help.standardOutput.contains(QLatin1String(listed)), listed);
     }
 
@@ -127,6 +128,9 @@ void tst_CommandLine::refusesUnknownOptionsAndStrayArguments_data() {
     QTest::newRow("unknown single-dash word") << QStringList{"tintaro", "-nosuch"} << "nosuch";
     QTest::newRow("a file name") << QStringList{"tintaro", "text.txt"} << "text.txt";
     QTest::newRow("after --") << QStringList{"tintaro", "--", "--help"} << "--help";
+    // The options of --check mean nothing to the window.
+    QTest::newRow("--json alone") << QStringList{"tintaro", "--json"} << "json";
+    QTest::newRow("--level alone") << QStringList{"tintaro", "--level", "aaa"} << "level";
 }
 
 void tst_CommandLine::refusesUnknownOptionsAndStrayArguments() {
