@@ -15,8 +15,10 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # README.md's install commands name the first three lists too; tests/setup/test_setup.py keeps
 # them equal.
 # The plain build without a preset: the compiler, Qt and its translation tools, fontconfig (which
-# finds the window's face by any of its names), python3 for the icons.
-program_packages=(cmake g++ make python3 qt6-base-dev qt6-tools-dev qt6-l10n-tools libfontconfig-dev)
+# finds the window's face by any of its names), python3 for the icons, libxcb (the own screen
+# picker talks to the X server).
+program_packages=(cmake g++ make python3 qt6-base-dev qt6-tools-dev qt6-l10n-tools libfontconfig-dev
+    libxcb1-dev)
 # The release preset on top: dpkg-buildflags and dpkg-shlibdeps, and `file`, without which
 # cpack's DEB generator stops.
 package_packages=(dpkg-dev file)
@@ -27,7 +29,7 @@ test_packages=(libgtest-dev xvfb xauth xdotool imagemagick x11-utils clang-forma
     desktop-file-utils appstream file lintian
     x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi openbox
     clang-14 libclang-rt-14-dev weston qt6-wayland qt6-translations-l10n chromium xclip reuse
-    libbenchmark-dev libxcb1-dev fonts-urw-base35 xdg-desktop-portal python3-dbus python3-gi locales)
+    libbenchmark-dev fonts-urw-base35 xdg-desktop-portal python3-dbus python3-gi locales)
 # Chromium's setuid sandbox, for a user who is not root where user namespaces are closed to them.
 test_packages+=(chromium-sandbox)
 # The end-to-end tests run the window in the design's home locale and in a right-to-left one.

@@ -455,7 +455,7 @@ void Form1::createColorVisionViews() {
 
 QColor Form1::seenColor(int red, int green, int blue) const {
     const ColorVision view = views_->current();
-    if (view == ColorVision::Normal) {
+    if (view == ColorVision::Normal || trueColors_) {
         return FromPacked(PackRgb(red, green, blue));
     }
     const Rgb seen = SimulateColorVision(view, {red, green, blue});
@@ -486,6 +486,15 @@ ScreenColorPicker *Form1::screenPicker() {
         });
         connect(screenPicker_, &ScreenColorPicker::availabilityChanged, this,
                 &Form1::updateScreenPickActions);
+        // A pick from the preview takes its real colours, not those a colour-vision view shows.
+        screenPicker_->setTrueColors([this](bool on) {
+            if (views_->current() == ColorVision::Normal) {
+                return false;
+            }
+            trueColors_ = on;
+            showColorVision();
+            return true;
+        });
     }
     return screenPicker_;
 }

@@ -107,6 +107,8 @@ private:
     QString textFileHint_;
     QAction *copyCssAction_ = nullptr;
     ColorVisionViews *views_ = nullptr;
+    // While a pick reads the screen: the preview in its true colours, whatever the view.
+    bool trueColors_ = false;
     QAction *pasteAction_ = nullptr;
     QAction *swapAction_ = nullptr;
     QAction *nearestAction_ = nullptr;
