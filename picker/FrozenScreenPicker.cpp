@@ -63,6 +63,7 @@ void FrozenScreenPicker::start(QWidget *window, const TrueColors &trueColors) {
     if (window && trueColors) {
         showTrueColors(window, trueColors);
     }
+    font_ = window ? window->font() : QFont();
     pixel_ = QPoint(-1, -1);
     moveTo(screen_->pointer());
 }
@@ -111,7 +112,7 @@ void FrozenScreenPicker::moveTo(QPoint devicePixel) {
     const QImage around =
         screen_->pixels(QRect(pixel_ - QPoint(half, half), QSize(Loupe::Pixels, Loupe::Pixels)));
     const ScreenPlace place = ScreenOf(pixel_, desktop);
-    const QImage loupe = Loupe::draw(around, place.ratio);
+    const QImage loupe = Loupe::draw(around, place.ratio, font_);
     screen_->showOverlay(loupe,
                          Loupe::place(pixel_, loupe.size(), place.device, place.ratio).topLeft());
 }

@@ -5,6 +5,7 @@
 #include "picker/TrueColors.h"
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -49,6 +50,7 @@ private:
     FrozenScreen *screen_;
     // The pixel looked at, in the desktop's device pixels.
     QPoint pixel_;
+    QFont font_;
 };
 
 } // namespace tintaro

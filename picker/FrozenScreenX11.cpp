@@ -3,6 +3,7 @@
 #include "picker/FrozenScreen.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QRegion>
@@ -15,14 +16,20 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-// On X11 the frozen picture never leaves the server: the screen is copied into a pixmap there,
-// an override-redirect window shows that pixmap as its background, and only the few pixels the
-// loupe shows are read back. Copying the screen over the socket and painting it from the client
-// cost about four times as much at 3840 × 2160 as at 1920 × 1080; a copy inside the server is a
-// small part of that. The pixmap and the window are kept from one pick to the next. Pointer and
-// keyboard are grabbed on the root by the core protocol, whose answer says whether another
-// client holds either (Qt's own grab reports success even then), and the events arrive in device
-// pixels, where Qt would have rounded them to logical ones.
+// On X11 the frozen picture never leaves the server, and only the few pixels the loupe shows are
+// read back: copying the screen over the socket and painting it from the client cost four times
+// as much at 3840 × 2160 as at 1920 × 1080. Without a compositor, an override-redirect window
+// with no background freezes the screen by itself: mapped, it leaves the pixels as they are and
+// keeps every other window's drawing off them. What the loupe will cover and what it shows is
+// copied into a pixmap first; the rest of the screen follows once the loupe is up, a band at a
+// time so that the server answers other clients (and the pointer) in between, and then the
+// pixmap becomes the window's background, from which the server repaints what is uncovered.
+// Under a compositor, which may show such a window as anything, the screen is copied into the
+// pixmap before the window, with the pixmap as its background, is mapped. The pixmap and the
+// window are kept from one pick to the next. Pointer and keyboard are grabbed on the root by the
+// core protocol, whose answer says whether another client holds either (Qt's own grab reports
+// success even then), and the events arrive in device pixels, where Qt would have rounded them
+// to logical ones.
 
 namespace tintaro {
 
@@ -61,6 +68,12 @@ struct FrozenScreen::Private : QAbstractNativeEventFilter {
     void freeSurfaces();
     bool grabInput();
     void put(xcb_drawable_t target, const QImage &image, QPoint topLeft) const;
+    void copy(xcb_drawable_t from, xcb_drawable_t to, const QRect &rect) const;
+    // Makes the pixmap hold the frozen pixels of `area`.
+    void save(const QRegion &area);
+    void drawOverlay();
+    // One more band of the screen into the pixmap, until it holds all of it.
+    void saveBand();
     std::optional<Qt::Key> keyOf(xcb_keycode_t code) const;
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
     void queueMotion();
@@ -74,7 +87,12 @@ struct FrozenScreen::Private : QAbstractNativeEventFilter {
     xcb_window_t overlay = XCB_NONE;
     xcb_gcontext_t gc = XCB_NONE;
     xcb_cursor_t cursor = XCB_NONE;
+    xcb_atom_t compositorSelection = XCB_NONE;
     bool open = false;
+    // What of the frozen picture the pixmap holds in this pick.
+    QRegion saved;
+    QTimer bands;
+    int nextBand = 0;
     QPoint pointer;
     bool motionQueued = false;
     QImage overlayImage;
@@ -119,7 +137,8 @@ bool FrozenScreen::Private::connectTo(QWidget *reference) {
     }
     const xcb_setup_t *setup = xcb_get_setup(connection);
     const xcb_screen_t *screen = nullptr;
-    for (auto it = xcb_setup_roots_iterator(setup); it.rem; xcb_screen_next(&it)) {
+    int number = 0;
+    for (auto it = xcb_setup_roots_iterator(setup); it.rem; xcb_screen_next(&it), ++number) {
         if (wanted == XCB_NONE || it.data->root == wanted) {
             screen = it.data;
             break;
@@ -151,6 +170,12 @@ bool FrozenScreen::Private::connectTo(QWidget *reference) {
     }
     c = connection;
     root = screen->root;
+    // Owned by the compositing manager, where one runs.
+    const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(number);
+    const Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(selection.size()), selection.constData()),
+        nullptr));
+    compositorSelection = atom ? atom->atom : XCB_NONE;
     depth = screen->root_depth;
     minKeycode = setup->min_keycode;
 
@@ -184,7 +209,7 @@ bool FrozenScreen::Private::makeSurfaces(QSize size) {
         return false;
     }
     overlay = xcb_generate_id(c);
-    const uint32_t values[] = {frozen, 1, XCB_EVENT_MASK_EXPOSURE, cursor};
+    const uint32_t values[] = {XCB_NONE, 1, XCB_EVENT_MASK_EXPOSURE, cursor};
     xcb_create_window(
         c, XCB_COPY_FROM_PARENT, overlay, root, 0, 0, width, height, 0,
         XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
@@ -247,6 +272,40 @@ void FrozenScreen::Private::put(xcb_drawable_t target, const QImage &source, QPo
                       static_cast<uint16_t>(image.width()), static_cast<uint16_t>(rows),
                       static_cast<int16_t>(topLeft.x()), static_cast<int16_t>(topLeft.y() + y), 0,
                       depth, rowBytes * static_cast<uint32_t>(rows), image.constScanLine(y));
+    }
+}
+
+void FrozenScreen::Private::copy(xcb_drawable_t from, xcb_drawable_t to, const QRect &rect) const {
+    xcb_copy_area(c, from, to, gc, static_cast<int16_t>(rect.x()), static_cast<int16_t>(rect.y()),
+                  static_cast<int16_t>(rect.x()), static_cast<int16_t>(rect.y()),
+                  static_cast<uint16_t>(rect.width()), static_cast<uint16_t>(rect.height()));
+}
+
+// Until it is in the pixmap, the window shows the frozen pixel itself, where the loupe has not
+// been.
+void FrozenScreen::Private::save(const QRegion &area) {
+    const QRegion missing = (area & bounds) - saved;
+    for (const QRect &rect : missing) {
+        copy(overlay, frozen, rect);
+    }
+    saved += missing;
+}
+
+void FrozenScreen::Private::saveBand() {
+    // About 2 MB a band: well under a millisecond of the server's time.
+    const int rows = std::max(1, (2 << 20) / std::max(1, bounds.width() * 4));
+    save(QRect(0, nextBand, bounds.width(), rows));
+    nextBand += rows;
+    if (nextBand >= bounds.height()) {
+        bands.stop();
+        xcb_change_window_attributes(c, overlay, XCB_CW_BACK_PIXMAP, &frozen);
+    }
+    xcb_flush(c);
+}
+
+void FrozenScreen::Private::drawOverlay() {
+    if (!overlayImage.isNull()) {
+        put(overlay, overlayImage, overlayRect.topLeft());
     }
 }
 
@@ -350,10 +409,14 @@ bool FrozenScreen::Private::nativeEventFilter(const QByteArray &eventType, void 
         if (expose->window != overlay) {
             return false;
         }
-        if (overlayRect.intersects(QRect(expose->x, expose->y, expose->width, expose->height))) {
-            put(overlay, overlayImage, overlayRect.topLeft());
-            xcb_flush(c);
+        const QRect exposed(expose->x, expose->y, expose->width, expose->height);
+        for (const QRect &rect : QRegion(exposed) & saved) {
+            copy(frozen, overlay, rect);
         }
+        if (overlayRect.intersects(exposed)) {
+            drawOverlay();
+        }
+        xcb_flush(c);
         return true;
     }
     default:
@@ -363,7 +426,10 @@ bool FrozenScreen::Private::nativeEventFilter(const QByteArray &eventType, void 
 
 FrozenScreen::FrozenScreen(QObject *parent)
     : QObject(parent)
-    , d_(std::make_unique<Private>(this)) {}
+    , d_(std::make_unique<Private>(this)) {
+    d_->bands.setInterval(2);
+    connect(&d_->bands, &QTimer::timeout, this, [this] { d_->saveBand(); });
+}
 
 FrozenScreen::~FrozenScreen() {
     close();
@@ -381,12 +447,15 @@ bool FrozenScreen::open(QWidget *reference) {
     // Asked together: one wait for the three answers.
     const auto geometryAsked = xcb_get_geometry(c, d_->root);
     const auto pointerAsked = xcb_query_pointer(c, d_->root);
+    const auto compositorAsked = xcb_get_selection_owner(c, d_->compositorSelection);
     const auto keysAsked = xcb_get_keyboard_mapping(
         c, setup->min_keycode, static_cast<uint8_t>(setup->max_keycode - setup->min_keycode + 1));
     const Reply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(c, geometryAsked, nullptr));
     const Reply<xcb_query_pointer_reply_t> pointer(
         xcb_query_pointer_reply(c, pointerAsked, nullptr));
+    const Reply<xcb_get_selection_owner_reply_t> compositor(
+        xcb_get_selection_owner_reply(c, compositorAsked, nullptr));
     const Reply<xcb_get_keyboard_mapping_reply_t> keys(
         xcb_get_keyboard_mapping_reply(c, keysAsked, nullptr));
     if (!geometry || !pointer || !keys) {
@@ -400,7 +469,17 @@ bool FrozenScreen::open(QWidget *reference) {
     if (!d_->makeSurfaces(QSize(geometry->width, geometry->height)) || !d_->grabInput()) {
         return false;
     }
-    xcb_copy_area(c, d_->root, d_->frozen, d_->gc, 0, 0, 0, 0, geometry->width, geometry->height);
+    const bool composited = !compositor || compositor->owner != XCB_NONE;
+    if (composited) {
+        d_->copy(d_->root, d_->frozen, d_->bounds);
+        d_->saved = d_->bounds;
+        d_->nextBand = d_->bounds.height();
+    } else {
+        d_->saved = QRegion();
+        d_->nextBand = 0;
+    }
+    const uint32_t background = composited ? d_->frozen : XCB_NONE;
+    xcb_change_window_attributes(c, d_->overlay, XCB_CW_BACK_PIXMAP, &background);
     xcb_map_window(c, d_->overlay);
     xcb_flush(c);
     d_->open = true;
@@ -421,6 +500,8 @@ void FrozenScreen::close() {
     xcb_flush(c);
     d_->overlayImage = QImage();
     d_->overlayRect = QRect();
+    d_->saved = QRegion();
+    d_->bands.stop();
 }
 
 bool FrozenScreen::isOpen() const {
@@ -452,6 +533,7 @@ QImage FrozenScreen::pixels(const QRect &area) const {
     if (!d_->open || inside.isEmpty()) {
         return image;
     }
+    d_->save(inside);
     const Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
         d_->c,
         xcb_get_image(d_->c, XCB_IMAGE_FORMAT_Z_PIXMAP, d_->frozen,
@@ -477,14 +559,17 @@ QImage FrozenScreen::pixels(const QRect &area) const {
 }
 
 void FrozenScreen::replacePixels(const QImage &image, QPoint topLeft) {
-    if (d_->open) {
-        d_->put(d_->frozen, image, topLeft);
-        // What the overlay already shows of it.
-        xcb_clear_area(d_->c, 0, d_->overlay, static_cast<int16_t>(topLeft.x()),
-                       static_cast<int16_t>(topLeft.y()), static_cast<uint16_t>(image.width()),
-                       static_cast<uint16_t>(image.height()));
-        xcb_flush(d_->c);
+    if (!d_->open) {
+        return;
     }
+    const QRect rect = QRect(topLeft, image.size()) & d_->bounds;
+    d_->saved += rect;
+    d_->put(d_->frozen, image, topLeft);
+    d_->copy(d_->frozen, d_->overlay, rect);
+    if (d_->overlayRect.intersects(rect)) {
+        d_->drawOverlay();
+    }
+    xcb_flush(d_->c);
 }
 
 QRect FrozenScreen::placeOf(QWidget *window) const {
@@ -508,16 +593,19 @@ void FrozenScreen::showOverlay(const QImage &image, QPoint topLeft) {
         return;
     }
     const QRect now(topLeft, image.size());
+    d_->save(now);
     // Only what the new picture leaves of the old goes back to the frozen one, so the loupe does
     // not flicker as it moves.
     for (const QRect &gone : QRegion(d_->overlayRect) - QRegion(now)) {
-        xcb_clear_area(d_->c, 0, d_->overlay, static_cast<int16_t>(gone.x()),
-                       static_cast<int16_t>(gone.y()), static_cast<uint16_t>(gone.width()),
-                       static_cast<uint16_t>(gone.height()));
+        d_->copy(d_->frozen, d_->overlay, gone);
     }
     d_->overlayImage = image;
     d_->overlayRect = now;
-    d_->put(d_->overlay, image, topLeft);
+    d_->drawOverlay();
+    // The loupe is up: now the rest of the screen.
+    if (d_->nextBand == 0 && !d_->bands.isActive()) {
+        d_->bands.start();
+    }
     xcb_flush(d_->c);
 }
 

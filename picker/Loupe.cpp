@@ -18,7 +18,7 @@ constexpr int FrameWidth = 2;
 
 } // namespace
 
-QImage Loupe::draw(const QImage &around, qreal ratio) {
+QImage Loupe::draw(const QImage &around, qreal ratio, const QFont &font) {
     const QSize logical(Pixels * CellSize + 2 * FrameWidth,
                         Pixels * CellSize + 2 * FrameWidth + CodeHeight);
     QImage image((QSizeF(logical) * ratio).toSize(), QImage::Format_RGB32);
@@ -50,6 +50,7 @@ QImage Loupe::draw(const QImage &around, qreal ratio) {
     const QString code =
         u'#' + QString::fromStdU16String(FormatColorCode(color.red(), color.green(), color.blue()));
     painter.setPen(Qt::white);
+    painter.setFont(font);
     painter.drawText(QRect(0, cells.y() + Pixels * CellSize, logical.width(), CodeHeight),
                      Qt::AlignCenter, code);
     return image;
