@@ -28,13 +28,15 @@
 namespace tintaro {
 
 PreviewActions::PreviewActions(QWidget *window, const Controls &controls, const QString &sampleText,
-                               ColorVisionViews *views, ReadableSuggestions *suggestions)
+                               ColorVisionViews *views, ReadableSuggestions *suggestions,
+                               TrueColors trueColors)
     : QObject(window)
     , window_(window)
     , controls_(controls)
     , sampleText_(sampleText)
     , views_(views)
-    , suggestions_(suggestions) {
+    , suggestions_(suggestions)
+    , trueColors_(std::move(trueColors)) {
     createActions();
 }
 
@@ -171,6 +173,7 @@ ScreenColorPicker *PreviewActions::screenPicker() {
         });
         connect(screenPicker_, &ScreenColorPicker::availabilityChanged, this,
                 &PreviewActions::updateScreenPickActions);
+        screenPicker_->setTrueColors(trueColors_);
     }
     return screenPicker_;
 }
