@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/CommandLine.h"
+#include "app/FontPreload.h"
+#include "app/ProgramFolder.h"
 #include "app/Translations.h"
+#include "textpanel/PanelTextReader.h"
 #include "window/AccessibleFactories.h"
 #include "window/Form1.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
+#include <optional>
 
 int main(int argc, char *argv[]) {
     tintaro::NameApplication();
@@ -22,6 +26,14 @@ int main(int argc, char *argv[]) {
     }
     const std::optional<QByteArray> droppedScaleFactor = tintaro::DropUnusableScaleFactor();
 
+    // Begun before the application object, whose building they overlap: the font system's set-up
+    // and text.txt, which the window would otherwise wait for one after the other.
+    tintaro::FontPreload fonts;
+    std::optional<tintaro::PanelTextReader> panelText;
+    if (const QString folder = tintaro::EarlyProgramFolder(); !folder.isEmpty()) {
+        panelText.emplace(folder);
+    }
+
     QApplication app(argc, argv);
     // A Wayland compositor matches the window to the desktop entry, and so to its icon and name,
     // by this id.
@@ -34,7 +46,8 @@ int main(int argc, char *argv[]) {
     if (const auto answer = tintaro::AnswerBadArguments(QCoreApplication::arguments())) {
         return tintaro::Deliver(*answer);
     }
-    tintaro::Form1 form;
+    fonts.finish();
+    tintaro::Form1 form(panelText ? &*panelText : nullptr);
     form.show();
     return app.exec();
 }

@@ -20,6 +20,7 @@ namespace tintaro {
 class AccessKeyLabel;
 class ChannelScrollBar;
 class ColorVisionViews;
+class PanelTextReader;
 class PreviewMenu;
 enum class PasteProblem;
 class ScreenColorPicker;
@@ -31,6 +32,9 @@ class Form1 : public QWidget {
 
 public:
     explicit Form1(QWidget *parent = nullptr);
+    // With text.txt already being read since the start of the program: the panel takes that
+    // reading (when it was made for the folder Qt gives) instead of reading the file itself.
+    explicit Form1(PanelTextReader *panelText, QWidget *parent = nullptr);
 
     // The colour the client area is painted with.
     QColor backColor() const { return backColor_; }
@@ -105,6 +109,8 @@ private:
     QColor backColor_ = Qt::black;
     // Where the user can create text.txt when none was found; empty otherwise.
     QString textFileHint_;
+    // The early reading of text.txt, if any: only while the constructor runs.
+    PanelTextReader *panelText_ = nullptr;
     QAction *copyCssAction_ = nullptr;
     ColorVisionViews *views_ = nullptr;
     QAction *pasteAction_ = nullptr;
