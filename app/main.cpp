@@ -3,8 +3,11 @@
 
 #include "app/ColorCheck.h"
 #include "app/CommandLine.h"
+#include "app/FontPreload.h"
 #include "app/PlatformStartGuard.h"
+#include "app/ProgramFolder.h"
 #include "app/Translations.h"
+#include "textpanel/PanelTextReader.h"
 #include "window/AccessibleFactories.h"
 #include "window/Form1.h"
 
@@ -33,6 +36,14 @@ int main(int argc, char *argv[]) {
     }
     const std::optional<QByteArray> droppedScaleFactor = tintaro::DropUnusableScaleFactor();
 
+    // Begun before the application object, whose building they overlap: the font system's set-up
+    // and text.txt, which the window would otherwise wait for one after the other.
+    tintaro::FontPreload fonts;
+    std::optional<tintaro::PanelTextReader> panelText;
+    if (const QString folder = tintaro::EarlyProgramFolder(); !folder.isEmpty()) {
+        panelText.emplace(folder);
+    }
+
     std::optional<tintaro::PlatformStartGuard> guard(
         std::in_place,
         tintaro::NamedDisplay(rawArguments, QProcessEnvironment::systemEnvironment()));
@@ -49,7 +60,8 @@ int main(int argc, char *argv[]) {
     if (const auto answer = tintaro::AnswerBadArguments(QCoreApplication::arguments())) {
         return tintaro::Deliver(*answer);
     }
-    tintaro::Form1 form;
+    fonts.finish();
+    tintaro::Form1 form(panelText ? &*panelText : nullptr);
     form.show();
     return app.exec();
 }

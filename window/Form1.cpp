@@ -7,6 +7,7 @@
 #include "model/ColorCodes.h"
 #include "model/ColorVision.h"
 #include "model/Contrast.h"
+#include "textpanel/PanelTextReader.h"
 #include "textpanel/TextPanel.h"
 #include "window/AccessKeyLabel.h"
 #include "window/ChannelScrollBar.h"
@@ -33,6 +34,7 @@
 #include <QToolTip>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 
 namespace tintaro {
 
@@ -66,8 +68,12 @@ QString ToQString(const std::u16string &text) {
 } // namespace
 
 Form1::Form1(QWidget *parent)
+    : Form1(static_cast<PanelTextReader *>(nullptr), parent) {}
+
+Form1::Form1(PanelTextReader *panelText, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint)
+    , panelText_(panelText) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption);
     setWindowIcon(QIcon(QPixmap(tintaro_xpm)));
@@ -293,7 +299,9 @@ void Form1::Form_Load() {
 }
 
 void Form1::LoadTextPanel() {
-    const PanelText panel = ReadPanelText(QCoreApplication::applicationDirPath());
+    const QString programDirectory = QCoreApplication::applicationDirPath();
+    const PanelText panel = panelText_ ? std::exchange(panelText_, nullptr)->take(programDirectory)
+                                       : ReadPanelText(programDirectory);
     Label17->setText(panel.text);
     sampleText_ = panel.text;
     // The missing-file message asks the user to create text.txt; the hint says where, since the

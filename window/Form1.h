@@ -19,6 +19,7 @@ namespace tintaro {
 class AccessKeyLabel;
 class ChannelScrollBar;
 class ColorVisionViews;
+class PanelTextReader;
 class PreviewActions;
 class ReadableSuggestions;
 
@@ -29,6 +30,9 @@ class Form1 : public QWidget {
 
 public:
     explicit Form1(QWidget *parent = nullptr);
+    // With text.txt already being read since the start of the program: the panel takes that
+    // reading (when it was made for the folder Qt gives) instead of reading the file itself.
+    explicit Form1(PanelTextReader *panelText, QWidget *parent = nullptr);
 
     // The colour the client area is painted with.
     QColor backColor() const { return backColor_; }
@@ -82,6 +86,8 @@ private:
     QString textFileHint_;
     // The panel's text as read, for the sample: the panel shows "&" as an access key's mark.
     QString sampleText_;
+    // The early reading of text.txt, if any: only while the constructor runs.
+    PanelTextReader *panelText_ = nullptr;
     ColorVisionViews *views_ = nullptr;
     ReadableSuggestions *suggestions_ = nullptr;
     PreviewActions *actions_ = nullptr;
