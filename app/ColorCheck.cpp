@@ -5,6 +5,7 @@
 #include "clipboard/PastedColors.h"
 #include "model/Apca.h"
 #include "model/ColorCodes.h"
+#include "model/Oklab.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -212,7 +213,7 @@ QString SuggestionLine(const std::optional<ReadableColor> &color, const QString 
         return none + u'\n';
     }
     return found.arg(QString::fromStdString(Code(color->color)),
-                     QString::number(color->deltaE, 'f', 4)) +
+                     QString::fromStdU16String(FormatDeltaE(color->deltaE))) +
            u'\n';
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <numbers>
 
 namespace tintaro {
@@ -136,6 +137,13 @@ bool KeepsHue(const Oklab &original, const Oklab &candidate) {
     }
     const double apart = std::abs(std::remainder(OklchHue(candidate) - OklchHue(original), 360.0));
     return apart <= HueTolerance;
+}
+
+std::u16string FormatDeltaE(double deltaE) {
+    char text[32];
+    // Distances lie within 0..1.5 between sRGB colours; anything else is shown as it is.
+    const int length = std::snprintf(text, sizeof text, "%.3f", deltaE);
+    return {text, text + std::max(0, std::min(length, int(sizeof text) - 1))};
 }
 
 } // namespace tintaro

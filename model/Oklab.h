@@ -6,6 +6,7 @@
 #include "model/Contrast.h"
 
 #include <array>
+#include <string>
 
 namespace tintaro {
 
@@ -41,6 +42,10 @@ double LeastOverBox(const OklabRange &range, const std::array<double, 3> &w);
 
 // The Euclidean distance in OKLab, ΔE_OK: about 0.02 is a just noticeable difference.
 double DeltaEOk(const Oklab &x, const Oklab &y);
+
+// ΔE_OK as the window and the command line show it, "0.034": three decimals, a tenth of the
+// smallest difference one notices.
+std::u16string FormatDeltaE(double deltaE);
 
 // OKLCH's chroma and hue (degrees, 0 up to 360) of a colour.
 double OklchChroma(const Oklab &color);

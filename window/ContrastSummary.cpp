@@ -5,6 +5,7 @@
 
 #include "model/Apca.h"
 #include "model/ColorCodes.h"
+#include "model/Oklab.h"
 #include "window/ColorVisionViews.h"
 #include "window/ReadableSuggestions.h"
 
@@ -54,7 +55,7 @@ QString SuggestionLine(const std::optional<ReadableColor> &suggestion, bool forT
     }
     const Rgb c = suggestion->color;
     const QString code = ToQString(FormatColorCode(c.red, c.green, c.blue));
-    const QString distance = QString::number(suggestion->deltaE, 'f', 3);
+    const QString distance = ToQString(FormatDeltaE(suggestion->deltaE));
     return (forText ? QCoreApplication::translate("ContrastSummary",
                                                   "Nearest readable text colour: #%1 (ΔE_OK %2)")
                     : QCoreApplication::translate(
