@@ -6,6 +6,7 @@
 #include "model/Apca.h"
 #include "model/ColorCodes.h"
 #include "model/Oklab.h"
+#include "model/PairCheck.h"
 #include "window/ColorVisionViews.h"
 #include "window/ReadableSuggestions.h"
 
@@ -66,7 +67,7 @@ QString SuggestionLine(const std::optional<ReadableColor> &suggestion, bool forT
 } // namespace
 
 bool IsReadable(Rgb text, Rgb background, ColorVision view) {
-    return ReachesGoal(text, background, ReadableSuggestions::goalFor(view));
+    return CheckPair(text, background, ReadableSuggestions::goalFor(view), false).reachesGoal;
 }
 
 // One template and one pass of arg(): the summary is rebuilt on every step of a bar.

@@ -3,6 +3,8 @@
 
 #include "window/ReadableSuggestions.h"
 
+#include "model/PairCheck.h"
+
 #include <QMetaObject>
 
 namespace tintaro {
@@ -12,10 +14,11 @@ namespace {
 // Enough for a user stepping back and forth over a few values; each answer is a few bytes.
 constexpr qsizetype KeptAnswers = 32;
 
+// The same check as `tintaro --check` makes, so that the window and the command line agree.
 SuggestedColors Search(const ReadableSuggestions::Pair &pair) {
-    const ReadableGoal goal = ReadableSuggestions::goalFor(pair.view);
-    return {NearestReadableColor(pair.text, pair.background, goal),
-            NearestReadableColor(pair.background, pair.text, goal)};
+    const PairCheck check =
+        CheckPair(pair.text, pair.background, ReadableSuggestions::goalFor(pair.view), true);
+    return {check.nearestText, check.nearestBackground};
 }
 
 } // namespace
