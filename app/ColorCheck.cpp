@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/ColorCheck.h"
 
+#include "app/CommandLine.h"
 #include "clipboard/PastedColors.h"
 #include "model/Apca.h"
-#include "model/ColorCodes.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -80,6 +80,8 @@ struct CheckParser {
     CheckParser() {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions(CheckCommandLineOptions());
+        // Harmless here, and a shell alias may well hold some.
+        AcceptQtOptions(parser);
     }
 
     QCommandLineParser parser;
