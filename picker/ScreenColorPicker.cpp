@@ -6,14 +6,23 @@
 #include "picker/PortalColorPicker.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusReply>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QGuiApplication>
 #include <QWidget>
 
 namespace tintaro {
 
 namespace {
+
+const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+
+QDBusMessage BusCall(const QString &method) {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                          QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"), method);
+}
 
 bool OnWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
@@ -47,7 +56,14 @@ QString ScreenColorPicker::unavailableReason() {
 PortalColorPicker *ScreenColorPicker::portal() {
     if (!portal_) {
         portal_ = new PortalColorPicker(QDBusConnection::sessionBus(), this);
-        connect(portal_, &PortalColorPicker::picked, this, &ScreenColorPicker::picked);
+        connect(portal_, &PortalColorPicker::aboutToPick, this,
+                &ScreenColorPicker::onPortalAboutToPick);
+        connect(portal_, &PortalColorPicker::picked, this, [this](const QColor &color) {
+            endTrueColors();
+            emit picked(color);
+        });
+        connect(portal_, &PortalColorPicker::nothingPicked, this,
+                &ScreenColorPicker::endTrueColors);
         connect(portal_, &PortalColorPicker::failed, this, &ScreenColorPicker::onPortalFailed);
     }
     return portal_;
@@ -60,7 +76,23 @@ bool ScreenColorPicker::pick() {
     return portal()->pick(PortalParent(window_));
 }
 
+// The portal reads the screen itself, at a moment this program does not learn, so the window
+// shows its true colours for as long as the portal's picker is open.
+void ScreenColorPicker::onPortalAboutToPick() {
+    if (trueColors_ && !trueColorsOn_) {
+        trueColorsOn_ = trueColors_(true);
+    }
+}
+
+void ScreenColorPicker::endTrueColors() {
+    if (trueColorsOn_) {
+        trueColorsOn_ = false;
+        trueColors_(false);
+    }
+}
+
 void ScreenColorPicker::onPortalFailed() {
+    endTrueColors();
     if (ownPickerPossible_) {
         pickOwn();
     } else {
@@ -81,24 +113,43 @@ void ScreenColorPicker::pickOwn() {
         connect(own_, &FrozenScreenPicker::picked, this, giveKeyboardBack);
         connect(own_, &FrozenScreenPicker::cancelled, this, giveKeyboardBack);
     }
-    own_->start();
+    own_->start(window_, trueColors_);
 }
 
+// Two questions, each answered later: is the portal running, and if not, can the bus start it. A
+// look that is under way is not asked again.
 void ScreenColorPicker::checkAvailability() {
-    if (ownPickerPossible_ || !available_) {
+    if (ownPickerPossible_ || checking_) {
         return;
     }
-    const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
-    const QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-    if (!bus) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
         setAvailable(false);
         return;
     }
-    if (bus->isServiceRegistered(service).value()) {
-        return;
-    }
-    const QDBusReply<QStringList> activatable = bus->activatableServiceNames();
-    setAvailable(activatable.isValid() && activatable.value().contains(service));
+    checking_ = true;
+    QDBusMessage running = BusCall(QStringLiteral("NameHasOwner"));
+    running << PortalService;
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(running), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, bus](QDBusPendingCallWatcher *w) {
+                w->deleteLater();
+                const QDBusPendingReply<bool> reply = *w;
+                if (reply.isValid() && reply.value()) {
+                    checking_ = false;
+                    setAvailable(true);
+                    return;
+                }
+                auto *startable = new QDBusPendingCallWatcher(
+                    bus.asyncCall(BusCall(QStringLiteral("ListActivatableNames"))), this);
+                connect(startable, &QDBusPendingCallWatcher::finished, this,
+                        [this](QDBusPendingCallWatcher *s) {
+                            s->deleteLater();
+                            const QDBusPendingReply<QStringList> names = *s;
+                            checking_ = false;
+                            setAvailable(names.isValid() && names.value().contains(PortalService));
+                        });
+            });
 }
 
 void ScreenColorPicker::setAvailable(bool available) {

@@ -90,7 +90,8 @@ Form1::Form1(QWidget *parent)
     suggestions_ = new ReadableSuggestions(this);
     connect(suggestions_, &ReadableSuggestions::ready, this, &Form1::updateContrast);
     actions_ = new PreviewActions(this, {{Hs1, Hs2, Hs3}, {Hs4, Hs5, Hs6}, Text1, Text2, Text3},
-                                  Label17->plainText(), views_, suggestions_);
+                                  sampleText_, views_, suggestions_,
+                                  [this](bool on) { return showTrueColors(on); });
     updateContrast();
 
     // The client area is what is centred. setGeometry places the client area itself, where move()
@@ -294,6 +295,7 @@ void Form1::Form_Load() {
 void Form1::LoadTextPanel() {
     const PanelText panel = ReadPanelText(QCoreApplication::applicationDirPath());
     Label17->setText(panel.text);
+    sampleText_ = panel.text;
     // The missing-file message asks the user to create text.txt; the hint says where, since the
     // folder of an installed program is not theirs to write to. The panel's tooltip shows it below
     // the contrast.
@@ -396,11 +398,21 @@ void Form1::createColorVisionViews() {
 
 QColor Form1::seenColor(int red, int green, int blue) const {
     const ColorVision view = views_->current();
-    if (view == ColorVision::Normal) {
+    if (view == ColorVision::Normal || trueColors_) {
         return FromPacked(PackRgb(red, green, blue));
     }
     const Rgb seen = SimulateColorVision(view, {red, green, blue});
     return FromPacked(PackRgb(seen.red, seen.green, seen.blue));
+}
+
+// A pick from the preview takes its real colours, not those a colour-vision view shows.
+bool Form1::showTrueColors(bool on) {
+    if (views_->current() == ColorVision::Normal) {
+        return false;
+    }
+    trueColors_ = on;
+    showColorVision();
+    return true;
 }
 
 // Only the preview changes: the codes and the tag, which the user may have edited by hand, stay.

@@ -68,6 +68,9 @@ private:
     void createColorVisionViews();
     QColor seenColor(int red, int green, int blue) const;
     void showColorVision();
+    // While a pick reads the screen, the preview in its true colours whatever the view; whether
+    // that changed anything.
+    bool showTrueColors(bool on);
 
     void updateContrast();
     QString previewToolTip(const QString &summary, const QWidget *hovered) const;
@@ -77,9 +80,13 @@ private:
     QColor backColor_ = Qt::black;
     // Where the user can create text.txt when none was found; empty otherwise.
     QString textFileHint_;
+    // The panel's text as read, for the sample: the panel shows "&" as an access key's mark.
+    QString sampleText_;
     ColorVisionViews *views_ = nullptr;
     ReadableSuggestions *suggestions_ = nullptr;
     PreviewActions *actions_ = nullptr;
+    // While a pick reads the screen: the preview in its true colours, whatever the view.
+    bool trueColors_ = false;
     // The preview part under the pointer while its tooltip is open, so that a step of a bar can
     // bring the open tooltip up to date.
     QPointer<QWidget> tipTarget_;

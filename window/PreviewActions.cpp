@@ -28,13 +28,15 @@
 namespace tintaro {
 
 PreviewActions::PreviewActions(QWidget *window, const Controls &controls, const QString &sampleText,
-                               ColorVisionViews *views, ReadableSuggestions *suggestions)
+                               ColorVisionViews *views, ReadableSuggestions *suggestions,
+                               TrueColors trueColors)
     : QObject(window)
     , window_(window)
     , controls_(controls)
     , sampleText_(sampleText)
     , views_(views)
-    , suggestions_(suggestions) {
+    , suggestions_(suggestions)
+    , trueColors_(std::move(trueColors)) {
     createActions();
 }
 
@@ -171,6 +173,7 @@ ScreenColorPicker *PreviewActions::screenPicker() {
         });
         connect(screenPicker_, &ScreenColorPicker::availabilityChanged, this,
                 &PreviewActions::updateScreenPickActions);
+        screenPicker_->setTrueColors(trueColors_);
     }
     return screenPicker_;
 }
@@ -202,10 +205,15 @@ void PreviewActions::updateScreenPickActions(bool available) {
 
 // The clipboard's own transfer is whole, but only its first PasteReadLimit code units are read.
 void PreviewActions::pasteColors() {
-    PastedColors pasted = ReadPastedColors(QGuiApplication::clipboard()->text());
+    PastedColors pasted = ReadPastedColors(QGuiApplication::clipboard()->mimeData());
     if (pasted.problem != PasteProblem::None) {
         showPasteProblem(pasted.problem);
         return;
+    }
+    // A refusal still showing would gainsay the colours now set; the preview's own tooltip stays,
+    // and follows them.
+    if (QToolTip::isVisible() && QToolTip::text() == shownProblem_) {
+        QToolTip::hideText();
     }
     if (pasted.alone) {
         const QWidget *focus = window_->focusWidget();
@@ -233,11 +241,16 @@ void PreviewActions::showPasteProblem(PasteProblem problem) {
         message = tr("The clipboard holds several colours without saying which is the background "
                      "and which the text");
         break;
+    case PasteProblem::Unsupported:
+        message = tr("The clipboard's colour is written in a way Tintaro does not read, such as "
+                     "color-mix() or var()");
+        break;
     case PasteProblem::NoColour:
     case PasteProblem::None:
         message = tr("The clipboard holds no colour");
         break;
     }
+    shownProblem_ = message;
     QPoint at = QCursor::pos();
     if (!window_->rect().contains(window_->mapFromGlobal(at))) {
         const QWidget *anchor = window_->focusWidget() ? window_->focusWidget() : window_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/Contrast.h"
+#include "picker/TrueColors.h"
 
 #include <QList>
 #include <QObject>
@@ -42,8 +43,10 @@ public:
     // window: where the shortcuts work and the menus open. sampleText: the panel's text as read,
     // for Copy Sample as HTML. views: the submenu that ends the preview's menu, and the view the
     // nearest readable colours have to hold in. suggestions: where those colours come from.
+    // trueColors: how a pick has the window show its true colours while it reads the screen.
     PreviewActions(QWidget *window, const Controls &controls, const QString &sampleText,
-                   ColorVisionViews *views, ReadableSuggestions *suggestions);
+                   ColorVisionViews *views, ReadableSuggestions *suggestions,
+                   TrueColors trueColors);
 
     // Entries that cannot act now are disabled: called whenever a colour changes.
     void updateStates(Rgb text, Rgb background);
@@ -86,8 +89,11 @@ private:
     QWidget *window_;
     Controls controls_;
     QString sampleText_;
+    // The last refusal of a paste, which a paste that applies takes away.
+    QString shownProblem_;
     ColorVisionViews *views_;
     ReadableSuggestions *suggestions_;
+    TrueColors trueColors_;
 
     QAction *pickBgAction_ = nullptr;
     QAction *pickFontAction_ = nullptr;

@@ -384,6 +384,10 @@ Qt 自身のオプション（-style NAME、-platform NAME、-display DISPLAY �
         <source>Use Nearest Readable Bac&amp;kground Colour</source>
         <translation>最も近い読みやすい背景色にする(&amp;K)</translation>
     </message>
+    <message>
+        <source>The clipboard&apos;s colour is written in a way Tintaro does not read, such as color-mix() or var()</source>
+        <translation>クリップボードの色は、Tintaro が読めない書き方です（color-mix() や var() など）</translation>
+    </message>
 </context>
 <context>
     <name>tintaro::ScreenColorPicker</name>

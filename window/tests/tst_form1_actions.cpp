@@ -40,6 +40,7 @@ private slots:
     void swapExchangesTheGroups();
     void nearestMovesTheTextToTheHintsColourOnlyWhenItFails();
     void copiesTheSampleAsHtmlInTheRealColours();
+    void pasteReadsTheSampleBackAndClearsARefusal();
 
 private:
     template <typename T> T *findControl(const QString &name) const {
@@ -83,12 +84,13 @@ private:
 void tst_Form1Actions::initTestCase() {
     QVERIFY(configHome.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-    // The panel's sample: markup characters, a run of spaces the copy has to keep, and "&&", which
-    // the panel shows as one "&" (a lone one marks an access key).
+    // The panel's sample: markup characters, a run of spaces the copy has to keep, and "&" and
+    // "&&", which the panel takes for an access key's mark and one "&", and the sample keeps as
+    // written.
     QVERIFY(QDir(configHome.path()).mkpath("tintaro"));
     QFile text(configHome.filePath("tintaro/text.txt"));
     QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write("<b>Fish && Chips</b>\r\n  two\n");
+    text.write("<b>Fish & Chips && Peas</b>\r\n  two\n");
 }
 
 void tst_Form1Actions::init() {
@@ -242,6 +244,12 @@ void tst_Form1Actions::pasteSetsWhatTheClipboardNames_data() {
                                  << "000000"
                                  << "FFFFFF"
                                  << "The clipboard's colour is not opaque";
+    QTest::newRow("not supported") << "color-mix(in srgb, red, blue)"
+                                   << "Hs1"
+                                   << "000000"
+                                   << "FFFFFF"
+                                   << "The clipboard's colour is written in a way Tintaro does not "
+                                      "read, such as color-mix() or var()";
     QTest::newRow("several") << "#102030 #405060"
                              << "Hs1"
                              << "000000"
@@ -353,9 +361,37 @@ void tst_Form1Actions::copiesTheSampleAsHtmlInTheRealColours() {
 
     const QMimeData *copied = QApplication::clipboard()->mimeData();
     QVERIFY(copied->hasHtml());
-    QCOMPARE(copied->html(), "<div style=\"background-color: #102030; color: #FFFFFF; white-space: "
-                             "pre-wrap;\">&lt;b&gt;Fish &amp; Chips&lt;/b&gt;<br>  two</div>");
-    QCOMPARE(copied->text(), "<b>Fish & Chips</b>\n  two\n");
+    QVERIFY(copied->html().startsWith(
+        "<div style=\"background-color: #102030; color: #FFFFFF; font-family: "));
+    QVERIFY(copied->html().endsWith(
+        "\">&lt;b&gt;Fish &amp; Chips &amp;&amp; Peas&lt;/b&gt;<br>  two</div>"));
+    QCOMPARE(copied->text(), "<b>Fish & Chips && Peas</b>\n  two\n");
+}
+
+// The sample's markup sets both colours again, though its text names none; and a refusal's tooltip
+// goes as soon as a paste applies, not seconds later.
+void tst_Form1Actions::pasteReadsTheSampleBackAndClearsARefusal() {
+    setBars("Hs1", 0x10, 0x20, 0x30);
+    setBars("Hs4", 0xA0, 0xB0, 0xC0);
+    pressShortcut("Hs1", Qt::Key_H);
+    QVERIFY(QApplication::clipboard()->mimeData()->hasHtml());
+    setBars("Hs1", 0, 0, 0);
+    setBars("Hs4", 255, 255, 255);
+
+    auto *refused = new QMimeData;
+    refused->setText("hello");
+    auto *sample = new QMimeData;
+    sample->setHtml(QApplication::clipboard()->mimeData()->html());
+    sample->setText(QApplication::clipboard()->mimeData()->text());
+    QApplication::clipboard()->setMimeData(refused);
+    pressShortcut("Hs1", Qt::Key_V);
+    QTRY_VERIFY(QToolTip::isVisible());
+
+    QApplication::clipboard()->setMimeData(sample);
+    pressShortcut("Hs1", Qt::Key_V);
+    QCOMPARE(box("Text3")->text(), "<BODY BGCOLOR=#102030 TEXT=#A0B0C0>");
+    // The refusal itself would stay up for four seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
 }
 
 QTEST_MAIN(tst_Form1Actions)
