@@ -3,7 +3,7 @@
 #include "app/ColorCheck.h"
 
 #include "app/CommandLine.h"
-#include "clipboard/PastedColors.h"
+#include "clipboard/CssColorValue.h"
 #include "model/Apca.h"
 
 #include <QCommandLineOption>
@@ -102,9 +102,14 @@ QStringList JoinPairs(const QStringList &positional) {
     return pairs;
 }
 
+// One colour as a paste reads a colour on its own; one CSS does not let this program follow
+// (color-mix(), var()...) or one not fully opaque is none.
 std::optional<Rgb> ReadOneColor(QStringView written) {
-    const PastedColors read = ReadPastedColors(written);
-    return read.problem == PasteProblem::None ? read.alone : std::nullopt;
+    const std::optional<CssColorValue> read = ReadCssColorValue(written);
+    if (!read || read->unsupported || !read->opaque) {
+        return std::nullopt;
+    }
+    return read->rgb;
 }
 
 // The shortest text that reads back as the same double: the same on every run and machine.

@@ -3,6 +3,7 @@
 
 #include "app/ColorCheck.h"
 #include "app/CommandLine.h"
+#include "clipboard/CssColorValue.h"
 #include "model/ColorCodes.h"
 #include "model/PairCheck.h"
 #include "window/ReadableSuggestions.h"
