@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/ColorCheck.h"
 
-#include "clipboard/PastedColors.h"
+#include "app/CommandLine.h"
+#include "clipboard/CssColorValue.h"
 #include "model/Apca.h"
 #include "model/ColorCodes.h"
 #include "model/Oklab.h"
@@ -81,6 +82,8 @@ struct CheckParser {
     CheckParser() {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions(CheckCommandLineOptions());
+        // Harmless here, and a shell alias may well hold some.
+        AcceptQtOptions(parser);
     }
 
     QCommandLineParser parser;
@@ -101,9 +104,14 @@ QStringList JoinPairs(const QStringList &positional) {
     return pairs;
 }
 
+// One colour as a paste reads a colour on its own; one CSS does not let this program follow
+// (color-mix(), var()...) or one not fully opaque is none.
 std::optional<Rgb> ReadOneColor(QStringView written) {
-    const PastedColors read = ReadPastedColors(written);
-    return read.problem == PasteProblem::None ? read.alone : std::nullopt;
+    const std::optional<CssColorValue> read = ReadCssColorValue(written);
+    if (!read || read->unsupported || !read->opaque) {
+        return std::nullopt;
+    }
+    return read->rgb;
 }
 
 // The shortest text that reads back as the same double: the same on every run and machine.

@@ -54,15 +54,7 @@ struct Parser {
         // before this parser sees a command line.
         parser.addOptions(CheckCommandLineOptions());
         if (qtOptions == QtOptions::StillThere) {
-            const auto addHidden = [this](QStringView names, const QString &valueName) {
-                for (const QStringView name : names.split(u' ')) {
-                    QCommandLineOption option(name.toString(), {}, valueName);
-                    option.setFlags(QCommandLineOption::HiddenFromHelp);
-                    parser.addOption(option);
-                }
-            };
-            addHidden(QtOptionsWithValue, QStringLiteral("value"));
-            addHidden(QtFlags, {});
+            AcceptQtOptions(parser);
         }
     }
 
@@ -120,6 +112,18 @@ std::optional<StartAnswer> Refuse(Parser &p, const QStringList &arguments) {
 }
 
 } // namespace
+
+void AcceptQtOptions(QCommandLineParser &parser) {
+    const auto addHidden = [&parser](QStringView names, const QString &valueName) {
+        for (const QStringView name : names.split(u' ')) {
+            QCommandLineOption option(name.toString(), {}, valueName);
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+    };
+    addHidden(QtOptionsWithValue, QStringLiteral("value"));
+    addHidden(QtFlags, {});
+}
 
 void NameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("tintaro"));

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCommandLineParser>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,10 @@ bool AsksForHelpOrVersion(const QStringList &rawArguments);
 // before Qt's window system starts, so that the same command gets the same answer (exit status
 // 2) whether or not there is a display, and one that answers.
 bool RefusesCommandLine(const QStringList &rawArguments);
+
+// Teaches a parser Qt's own options (-style, -platform...), hidden from its help: for a command
+// line that Qt has not read, or will not read.
+void AcceptQtOptions(QCommandLineParser &parser);
 
 // Whether Qt would pick a platform that needs a display server (X11 or Wayland) while nothing
 // names one: then it aborts, telling the user to reinstall. Other platforms (offscreen, vnc,

@@ -27,7 +27,7 @@ constexpr double Slack = 1e-9;
 
 class BoxSearch {
 public:
-    BoxSearch(Rgb original, Rgb other, const ReadableGoal &goal);
+    explicit BoxSearch(Rgb original, Rgb other, const ReadableGoal &goal);
 
     std::optional<ReadableColor> run();
 

@@ -3,6 +3,7 @@
 
 #include "app/ColorCheck.h"
 #include "app/CommandLine.h"
+#include "clipboard/CssColorValue.h"
 #include "model/ColorCodes.h"
 #include "model/PairCheck.h"
 #include "window/ReadableSuggestions.h"
@@ -141,6 +142,9 @@ void tst_ColorCheck::exitStatusFollowsTheGoalAndUnreadableLines_data() {
                             << QByteArray();
     QTest::newRow("one of two misses") << json + QStringList{"black on white", "#777 on white"}
                                        << QByteArray() << 1 << 2 << QByteArray();
+    QTest::newRow("Qt's own options")
+        << json + QStringList{"-style", "fusion", "-reverse", "black on white"} << QByteArray() << 0
+        << 1 << QByteArray();
     QTest::newRow("three words") << json + QStringList{"#777", "on", "white"} << QByteArray() << 1
                                  << 1 << QByteArray();
     QTest::newRow("large text is enough")
