@@ -3,6 +3,7 @@
 
 #include "textpanel/PanelTextReader.h"
 
+#include <QThread>
 #include <system_error>
 #include <utility>
 
@@ -10,6 +11,12 @@ namespace tintaro {
 
 PanelTextReader::PanelTextReader(QString programDirectory)
     : programDirectory_(std::move(programDirectory)) {
+    // Qt takes the first thread that asks for its thread data for the main thread, the one the
+    // application object has to be made on and that runs the event loop. Reading a file makes
+    // objects (QFile), so the reading thread, if it got there first, would take that place: then
+    // QApplication warns that it "was not created in the main() thread", and timers and events
+    // go astray. Asked here first, on the thread that will make the application object.
+    QThread::currentThread();
     try {
         reading_ = std::async(std::launch::async,
                               [directory = programDirectory_] { return ReadPanelText(directory); });
