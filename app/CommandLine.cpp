@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 
+#include "app/ColorCheck.h"
 #include "app/StartPlatform.h"
 #include "textpanel/TextFile.h"
 
@@ -21,12 +22,23 @@ namespace {
 constexpr double SmallestScaleFactor = 0.1;
 constexpr double LargestScaleFactor = 10;
 
+// Qt's own options, as QGuiApplication, QApplication and the xcb platform of Qt 6.4 take them out
+// of the command line. Without a display the window system never starts, so they are still there
+// when the command line is checked, and must pass as they do with a display.
+constexpr char16_t QtOptionsWithValue[] =
+    u"platform platformpluginpath platformtheme plugin qwindowgeometry qwindowicon qwindowtitle "
+    u"session style stylesheet qmljsdebugger display name visual geometry title icon";
+constexpr char16_t QtFlags[] = u"reverse testability widgetcount nograb dograb";
+
+// Whether the parser is to know Qt's own options: only for a command line that Qt has not read.
+enum class QtOptions { TakenOut, StillThere };
+
 // One parser for the pass before the application object and the one after it, so that --help
 // lists exactly what the second pass accepts. Qt's addHelpOption() is not used: its --help-all
 // would list only the options of the application object at hand, which before the window system
 // starts are not Qt's widget and platform options.
 struct Parser {
-    Parser() {
+    explicit Parser(QtOptions qtOptions = QtOptions::TakenOut) {
         // Qt's own options are single-dash words (-style, -platformtheme, -reverse); read as runs
         // of one-letter options they would spell -h or -v.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -40,6 +52,12 @@ struct Parser {
                 .arg(UserTextFolderInHelp(), QtOptionsInHelp()));
         parser.addOption(help);
         parser.addOption(version);
+        // Listed here so that --help names them; taken only with --check, which is answered
+        // before this parser sees a command line.
+        parser.addOptions(CheckCommandLineOptions());
+        if (qtOptions == QtOptions::StillThere) {
+            AcceptQtOptions(parser);
+        }
     }
 
     QCommandLineParser parser;
@@ -62,7 +80,52 @@ QString TryHelp() {
            u'\n';
 }
 
+// The answer to an unknown option or a stray argument, or nothing when there is none.
+std::optional<StartAnswer> Refuse(Parser &p, const QStringList &arguments) {
+    if (!p.parser.parse(arguments)) {
+        return StartAnswer{
+            ExitBadArguments, {}, ProgramPrefix() + p.parser.errorText() + u'\n' + TryHelp()};
+    }
+    for (const QString &option : p.parser.optionNames()) {
+        if (IsCheckOption(option)) {
+            return StartAnswer{
+                ExitBadArguments,
+                {},
+                ProgramPrefix() +
+                    QCoreApplication::translate("tintaro::CommandLine",
+                                                "option '%1' works only with --check.")
+                        .arg(option) +
+                    u'\n' + TryHelp()};
+        }
+    }
+    if (const QStringList stray = p.parser.positionalArguments(); !stray.isEmpty()) {
+        return StartAnswer{
+            ExitBadArguments,
+            {},
+            ProgramPrefix() +
+                QCoreApplication::translate(
+                    "tintaro::CommandLine",
+                    "unexpected argument '%1': the program takes no file names; it shows "
+                    "text.txt from beside itself or from %2.")
+                    .arg(stray.first(), UserTextFolderInShort()) +
+                u'\n' + TryHelp()};
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+void AcceptQtOptions(QCommandLineParser &parser) {
+    const auto addHidden = [&parser](QStringView names, const QString &valueName) {
+        for (const QStringView name : names.split(u' ')) {
+            QCommandLineOption option(name.toString(), {}, valueName);
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+    };
+    addHidden(QtOptionsWithValue, QStringLiteral("value"));
+    addHidden(QtFlags, {});
+}
 
 void NameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("tintaro"));
@@ -79,6 +142,14 @@ bool AsksForHelpOrVersion(const QStringList &rawArguments) {
     // Unknown options are no error here: Qt's own are still among them.
     p.parser.parse(rawArguments);
     return p.parser.isSet(p.help) || p.parser.isSet(p.version);
+}
+
+bool RefusesCommandLine(const QStringList &rawArguments) {
+    if (rawArguments.size() <= 1) {
+        return false;
+    }
+    Parser p(QtOptions::StillThere);
+    return Refuse(p, rawArguments).has_value();
 }
 
 namespace {
@@ -159,8 +230,9 @@ StartAnswer UnreachableDisplayAnswer(const QString &namedDisplay) {
 }
 
 StartAnswer AnswerWithoutWindow(const QStringList &rawArguments) {
-    Parser p;
-    p.parser.parse(rawArguments);
+    Parser p(QtOptions::StillThere);
+    // Read before the answer: an unknown option does not hide --help or --version.
+    const std::optional<StartAnswer> refused = Refuse(p, rawArguments);
     if (p.parser.isSet(p.help)) {
         return {0, p.parser.helpText(), {}};
     }
@@ -169,6 +241,11 @@ StartAnswer AnswerWithoutWindow(const QStringList &rawArguments) {
                 QCoreApplication::applicationName() + u' ' +
                     QCoreApplication::applicationVersion() + u'\n',
                 {}};
+    }
+    // A bad command line is answered first, as with a display: whatever the session, the same
+    // command gives the same status.
+    if (refused) {
+        return *refused;
     }
     return {ExitNoDisplay,
             {},
@@ -218,23 +295,7 @@ std::optional<StartAnswer> AnswerBadArguments(const QStringList &arguments) {
         return std::nullopt;
     }
     Parser p;
-    if (!p.parser.parse(arguments)) {
-        return StartAnswer{
-            ExitBadArguments, {}, ProgramPrefix() + p.parser.errorText() + u'\n' + TryHelp()};
-    }
-    if (const QStringList stray = p.parser.positionalArguments(); !stray.isEmpty()) {
-        return StartAnswer{
-            ExitBadArguments,
-            {},
-            ProgramPrefix() +
-                QCoreApplication::translate(
-                    "tintaro::CommandLine",
-                    "unexpected argument '%1': the program takes no file names; it shows "
-                    "text.txt from beside itself or from %2.")
-                    .arg(stray.first(), UserTextFolderInShort()) +
-                u'\n' + TryHelp()};
-    }
-    return std::nullopt;
+    return Refuse(p, arguments);
 }
 
 int Deliver(const StartAnswer &answer) {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCommandLineParser>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,15 @@ void NameApplication();
 // starts, so that they work without a display too.
 bool AsksForHelpOrVersion(const QStringList &rawArguments);
 
+// An unknown option or a stray argument on the raw command line, Qt's own options known: refused
+// before Qt's window system starts, so that the same command gets the same answer (exit status
+// 2) whether or not there is a display, and one that answers.
+bool RefusesCommandLine(const QStringList &rawArguments);
+
+// Teaches a parser Qt's own options (-style, -platform...), hidden from its help: for a command
+// line that Qt has not read, or will not read.
+void AcceptQtOptions(QCommandLineParser &parser);
+
 // Whether Qt would pick a platform that needs a display server (X11 or Wayland) while nothing
 // names one: then it aborts, telling the user to reinstall. Other platforms (offscreen, vnc,
 // eglfs...) need none.
@@ -45,8 +55,9 @@ QString NamedDisplay(const QStringList &rawArguments, const QProcessEnvironment 
 // tell the user to reinstall.
 StartAnswer UnreachableDisplayAnswer(const QString &namedDisplay);
 
-// What to print instead of the window when AsksForHelpOrVersion() or LacksDisplay() holds. Needs
-// an application object (of any kind, for the translations and the program's file name).
+// What to print instead of the window when AsksForHelpOrVersion(), RefusesCommandLine() or
+// LacksDisplay() holds, in that order. Needs an application object (of any kind, for the
+// translations and the program's file name).
 StartAnswer AnswerWithoutWindow(const QStringList &rawArguments);
 
 // Whether Qt can draw a visible window at this QT_SCALE_FACTOR. Values it cannot read, and

@@ -22,6 +22,10 @@ bool NeedsDisplayServer();
 // Some of Qt's own command-line options, as --help names them: -display is X11's.
 QString QtOptionsInHelp();
 
+// Makes stdout and stderr lead where the user can read them, for what writes to them directly
+// (tintaro --check); WriteStandardStream() does it itself.
+void PrepareStandardStreams();
+
 // Writes text to stdout or stderr in the form the platform reads there.
 void WriteStandardStream(std::FILE *stream, const QString &text);
 

@@ -22,6 +22,8 @@ QString QtOptionsInHelp() {
     return QStringLiteral("-style NAME, -platform NAME, -display DISPLAY");
 }
 
+void PrepareStandardStreams() {}
+
 void WriteStandardStream(std::FILE *stream, const QString &text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);

@@ -66,6 +66,10 @@ QString QtOptionsInHelp() {
     return QStringLiteral("-style NAME, -platform NAME");
 }
 
+void PrepareStandardStreams() {
+    AttachToStartingConsole();
+}
+
 // A console shows UTF-16 whatever its code page; a file or a pipe gets UTF-8, as PowerShell,
 // Python and most Windows tools read it.
 void WriteStandardStream(std::FILE *stream, const QString &text) {

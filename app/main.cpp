@@ -1,23 +1,37 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
+#include "app/ColorCheck.h"
 #include "app/CommandLine.h"
+#include "app/FontPreload.h"
 #include "app/PlatformStartGuard.h"
+#include "app/ProgramFolder.h"
 #include "app/StartPlatform.h"
 #include "app/Translations.h"
+#include "textpanel/PanelTextReader.h"
 #include "window/AccessibleFactories.h"
 #include "window/Form1.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
+#include <cstdio>
 #include <optional>
 
 int main(int argc, char *argv[]) {
     tintaro::NameApplication();
     const QStringList rawArguments = tintaro::RawArguments(argc, argv);
+    const bool asksForHelp = tintaro::AsksForHelpOrVersion(rawArguments);
+    // Colours checked on standard output: no window, so no display or session bus either.
+    if (!asksForHelp && tintaro::AsksForCheck(rawArguments)) {
+        QCoreApplication app(argc, argv);
+        tintaro::InstallTranslations(app);
+        tintaro::PrepareStandardStreams();
+        return tintaro::RunCheck(rawArguments, stdin, stdout, stderr);
+    }
     // Answered without Qt's window system, which without a display would abort and suggest
-    // reinstalling.
-    if (tintaro::AsksForHelpOrVersion(rawArguments) ||
+    // reinstalling; a bad command line too, so that its answer does not depend on the display.
+    // Windows always has its desktop.
+    if (asksForHelp || tintaro::RefusesCommandLine(rawArguments) ||
         (tintaro::NeedsDisplayServer() &&
          tintaro::LacksDisplay(rawArguments, QProcessEnvironment::systemEnvironment()))) {
         QCoreApplication app(argc, argv);
@@ -25,6 +39,14 @@ int main(int argc, char *argv[]) {
         return tintaro::Deliver(tintaro::AnswerWithoutWindow(rawArguments));
     }
     const std::optional<QByteArray> droppedScaleFactor = tintaro::DropUnusableScaleFactor();
+
+    // Begun before the application object, whose building they overlap: the font system's set-up
+    // and text.txt, which the window would otherwise wait for one after the other.
+    tintaro::FontPreload fonts;
+    std::optional<tintaro::PanelTextReader> panelText;
+    if (const QString folder = tintaro::EarlyProgramFolder(); !folder.isEmpty()) {
+        panelText.emplace(folder);
+    }
 
     std::optional<tintaro::PlatformStartGuard> guard(
         std::in_place,
@@ -42,7 +64,8 @@ int main(int argc, char *argv[]) {
     if (const auto answer = tintaro::AnswerBadArguments(QCoreApplication::arguments())) {
         return tintaro::Deliver(*answer);
     }
-    tintaro::Form1 form;
+    fonts.finish();
+    tintaro::Form1 form(panelText ? &*panelText : nullptr);
     form.show();
     return app.exec();
 }

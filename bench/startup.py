@@ -19,8 +19,8 @@ With --before DIR, the tintaro of another build (DIR/tintaro, say the one before
 the same three cases in the same rounds, so that the two can be compared under the same load.
 bench/tintaro_startup_probe times each one from exec to its window's MapNotify and to the first
 grab that shows the settled frame, and reads VmRSS once the frame has settled. The medians are
-reported with their ratios to the empty window's and to the one-label window's medians from the
-same rounds.
+reported with their ratios to the empty window's medians from the same rounds, and the medians of
+the ratios to the one-label window within each round.
 With --check the exit status is 1 when Tintaro misses a target against the one-label window
 (TARGETS: time to the first frame and memory, without text.txt and with 1 MiB of it); it takes
 at least CHECK_ROUNDS rounds, the default.
@@ -41,9 +41,9 @@ import tempfile
 
 # Against the one-label window: the most each case may take of its first frame and of its memory.
 TARGETS = {
-    "tintaro, no text.txt": {"frame_ms": 1.10, "rss_kib": 1.05},
-    "tintaro, 1 MiB UTF-8": {"frame_ms": 1.10, "rss_kib": 1.10},
-    "tintaro, 1 MiB Shift-JIS": {"frame_ms": 1.15, "rss_kib": 1.10},
+    "tintaro, no text.txt": {"frame_ms": 1.05, "rss_kib": 1.05},
+    "tintaro, 1 MiB UTF-8": {"frame_ms": 1.05, "rss_kib": 1.08},
+    "tintaro, 1 MiB Shift-JIS": {"frame_ms": 1.05, "rss_kib": 1.08},
 }
 # The fewest rounds whose medians a verdict may rest on, on a machine shared with other work.
 CHECK_ROUNDS = 41
@@ -235,6 +235,12 @@ def report(samples, args):
     def ratio(name, key, baseline):
         return median(name, key) / median(baseline, key)
 
+    def round_ratio(name, key, baseline):
+        # Each round ran every program once, close together in time, so a ratio within a round
+        # cancels most of what the machine's other work did to that round.
+        return statistics.median(mine[key] / theirs[key]
+                                 for mine, theirs in zip(samples[name], samples[baseline]))
+
     print(f"Start-up, medians of {args.rounds} interleaved rounds on {machine()}")
     print(f"(frame settled for {args.settle_ms} ms; in brackets the ratio to the empty window)")
     print(f"{'':26}" + "".join(f"{title:>20}" for _, title, _, _ in FIGURES)
@@ -250,11 +256,12 @@ def report(samples, args):
                  f"{median(name, 'rss_file_kib') / 1024:.1f} MiB")
         print(f"{name:26}" + "".join(cells) + f"{split:>22}")
     met = True
-    print(f"against the {TEXT_BASELINE} (first frame and memory at most the target):")
+    print(f"against the {TEXT_BASELINE}, medians of the ratios within each round "
+          "(first frame and memory at most the target):")
     for name in samples:
         if name in (BASELINE, TEXT_BASELINE):
             continue
-        ratios = {key: ratio(name, key, TEXT_BASELINE) for key, *_ in FIGURES}
+        ratios = {key: round_ratio(name, key, TEXT_BASELINE) for key, *_ in FIGURES}
         verdict = ""
         if name in TARGETS:
             ok = all(ratios[key] <= target for key, target in TARGETS[name].items())

@@ -3,236 +3,48 @@
 
 #include "clipboard/PastedColors.h"
 
-#include <QColor>
+#include "clipboard/CssColorValue.h"
+
 #include <QList>
+#include <QMimeData>
 #include <QString>
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace tintaro {
 
 namespace {
 
-struct CssColor {
-    Rgb rgb;
-    bool opaque = true;
+// Where a declaration comes from, in the cascade's order: a body tag's bgcolor and text give way to
+// any style sheet, and a style sheet to an element's own style attribute.
+enum class Origin { BodyAttribute, StyleSheet, StyleAttribute };
+
+struct Declared {
+    CssColorValue value;
+    bool important = false;
+    Origin origin = Origin::BodyAttribute;
 };
 
-bool IsHexDigit(QChar c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
+// What the text names for each group: the declaration that wins the cascade. Declarations come in
+// the text's order, so of two that rank alike the later wins, as the later rule does.
+struct Cascade {
+    std::optional<Declared> background;
+    std::optional<Declared> text;
 
-// CSS reads #RRGGBBAA with the alpha last, where QColor takes #AARRGGBB; so the hex forms are read
-// here, all of them, rather than some by QColor and some not.
-std::optional<CssColor> ParseHex(QStringView digits) {
-    if (!std::all_of(digits.begin(), digits.end(), IsHexDigit)) {
-        return std::nullopt;
+    void declare(std::optional<Declared> Cascade::*group, const std::optional<CssColorValue> &value,
+                 bool important, Origin origin) {
+        if (!value) {
+            return;
+        }
+        std::optional<Declared> &standing = this->*group;
+        if (!standing || important > standing->important ||
+            (important == standing->important && origin >= standing->origin)) {
+            standing = Declared{*value, important, origin};
+        }
     }
-    const qsizetype n = digits.size();
-    if (n != 3 && n != 4 && n != 6 && n != 8) {
-        return std::nullopt;
-    }
-    const int perChannel = n <= 4 ? 1 : 2;
-    auto channel = [&](int i) {
-        const int v = digits.mid(i * perChannel, perChannel).toInt(nullptr, 16);
-        return perChannel == 1 ? v * 17 : v;
-    };
-    const bool hasAlpha = n == 4 || n == 8;
-    return CssColor{{channel(0), channel(1), channel(2)}, !hasAlpha || channel(3) == 255};
-}
-
-// A number with an optional unit after it, as CSS writes 50%, 120deg or 0.5.
-struct Dimension {
-    double value = 0;
-    QStringView unit;
 };
 
-std::optional<Dimension> ParseDimension(QStringView token) {
-    qsizetype end = token.size();
-    while (end > 0 && (token[end - 1].isLetter() || token[end - 1] == u'%')) {
-        --end;
-    }
-    bool ok = false;
-    const double value = token.first(end).toDouble(&ok);
-    if (!ok || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return Dimension{value, token.sliced(end)};
-}
-
-int ToChannel(double unit) {
-    return static_cast<int>(std::lround(std::clamp(unit, 0.0, 1.0) * 255.0));
-}
-
-// A channel of rgb(): 0..255, or a percentage of 255; CSS clamps what lies outside.
-std::optional<int> ParseRgbChannel(QStringView token) {
-    const auto d = ParseDimension(token);
-    if (!d || (!d->unit.isEmpty() && d->unit != u"%")) {
-        return std::nullopt;
-    }
-    return ToChannel(d->unit.isEmpty() ? d->value / 255.0 : d->value / 100.0);
-}
-
-// Saturation and lightness, as a percentage or (as newer CSS allows) a bare number of percent.
-std::optional<double> ParsePercent(QStringView token) {
-    const auto d = ParseDimension(token);
-    if (!d || (!d->unit.isEmpty() && d->unit != u"%")) {
-        return std::nullopt;
-    }
-    return std::clamp(d->value / 100.0, 0.0, 1.0);
-}
-
-std::optional<double> ParseHueDegrees(QStringView token) {
-    const auto d = ParseDimension(token);
-    if (!d) {
-        return std::nullopt;
-    }
-    const QString unit = d->unit.toString().toLower();
-    if (unit.isEmpty() || unit == u"deg") {
-        return d->value;
-    }
-    if (unit == u"turn") {
-        return d->value * 360.0;
-    }
-    if (unit == u"grad") {
-        return d->value * 0.9;
-    }
-    if (unit == u"rad") {
-        return d->value * 180.0 / std::numbers::pi;
-    }
-    return std::nullopt;
-}
-
-// Opaque means an alpha of at least 1: a number, or a percentage.
-std::optional<bool> ParseOpaqueAlpha(QStringView token) {
-    const auto d = ParseDimension(token);
-    if (!d || (!d->unit.isEmpty() && d->unit != u"%")) {
-        return std::nullopt;
-    }
-    return (d->unit.isEmpty() ? d->value : d->value / 100.0) >= 1.0;
-}
-
-// The arguments of rgb() or hsl(): "a, b, c[, alpha]" or "a b c[ / alpha]". The last of the four
-// is empty when there is no alpha.
-std::optional<QList<QStringView>> SplitColorArguments(QStringView inside) {
-    QList<QStringView> parts;
-    if (inside.contains(u',')) {
-        for (QStringView part : inside.split(u',')) {
-            parts.append(part.trimmed());
-        }
-    } else {
-        const QList<QStringView> halves = inside.split(u'/');
-        if (halves.size() > 2) {
-            return std::nullopt;
-        }
-        for (QStringView part : halves.first().split(u' ', Qt::SkipEmptyParts)) {
-            parts.append(part.trimmed());
-        }
-        if (halves.size() == 2) {
-            if (parts.size() != 3) {
-                return std::nullopt;
-            }
-            parts.append(halves.last().trimmed());
-        }
-    }
-    if (parts.size() == 3) {
-        parts.append(QStringView());
-    }
-    if (parts.size() != 4 ||
-        std::any_of(parts.begin(), parts.begin() + 3, [](QStringView p) { return p.isEmpty(); })) {
-        return std::nullopt;
-    }
-    return parts;
-}
-
-// CSS's own conversion, in doubles to the end: QColor keeps HSL in 16 bits a channel, and its
-// rounding on the way to 8 bits can land one step away from what a browser shows.
-Rgb HslToRgb(double hueDegrees, double saturation, double lightness) {
-    double hue = std::fmod(hueDegrees, 360.0);
-    if (hue < 0) {
-        hue += 360.0;
-    }
-    const double a = saturation * std::min(lightness, 1.0 - lightness);
-    auto f = [&](double n) {
-        const double k = std::fmod(n + hue / 30.0, 12.0);
-        return lightness - a * std::max(-1.0, std::min({k - 3.0, 9.0 - k, 1.0}));
-    };
-    return {ToChannel(f(0)), ToChannel(f(8)), ToChannel(f(4))};
-}
-
-std::optional<CssColor> ParseFunction(QStringView name, QStringView inside) {
-    const auto args = SplitColorArguments(inside);
-    if (!args) {
-        return std::nullopt;
-    }
-    bool opaque = true;
-    if (!args->at(3).isEmpty()) {
-        const auto alpha = ParseOpaqueAlpha(args->at(3));
-        if (!alpha) {
-            return std::nullopt;
-        }
-        opaque = *alpha;
-    }
-    if (name.compare(u"rgb", Qt::CaseInsensitive) == 0 ||
-        name.compare(u"rgba", Qt::CaseInsensitive) == 0) {
-        const auto r = ParseRgbChannel(args->at(0));
-        const auto g = ParseRgbChannel(args->at(1));
-        const auto b = ParseRgbChannel(args->at(2));
-        if (!r || !g || !b) {
-            return std::nullopt;
-        }
-        return CssColor{{*r, *g, *b}, opaque};
-    }
-    if (name.compare(u"hsl", Qt::CaseInsensitive) == 0 ||
-        name.compare(u"hsla", Qt::CaseInsensitive) == 0) {
-        const auto h = ParseHueDegrees(args->at(0));
-        const auto s = ParsePercent(args->at(1));
-        const auto l = ParsePercent(args->at(2));
-        if (!h || !s || !l) {
-            return std::nullopt;
-        }
-        return CssColor{HslToRgb(*h, *s, *l), opaque};
-    }
-    return std::nullopt;
-}
-
-// Qt knows the SVG colour names, which CSS took over, and "transparent"; CSS has added only one.
-std::optional<CssColor> ParseName(QStringView name) {
-    if (name.compare(u"rebeccapurple", Qt::CaseInsensitive) == 0) {
-        return CssColor{{0x66, 0x33, 0x99}};
-    }
-    const QColor color = QColor::fromString(name.toString().toLower());
-    if (!color.isValid()) {
-        return std::nullopt;
-    }
-    return CssColor{{color.red(), color.green(), color.blue()}, color.alpha() == 255};
-}
-
-// One colour value in any of the pasted forms, spaces around allowed.
-std::optional<CssColor> ParseCssColor(QStringView value) {
-    value = value.trimmed();
-    if (value.isEmpty()) {
-        return std::nullopt;
-    }
-    if (value.front() == u'#') {
-        return ParseHex(value.sliced(1));
-    }
-    if (value.size() == 6 && std::all_of(value.begin(), value.end(), IsHexDigit)) {
-        return ParseHex(value);
-    }
-    if (value.back() == u')') {
-        const qsizetype open = value.indexOf(u'(');
-        if (open <= 0) {
-            return std::nullopt;
-        }
-        return ParseFunction(value.first(open).trimmed(), value.sliced(open + 1).chopped(1));
-    }
-    if (std::all_of(value.begin(), value.end(),
-                    [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); })) {
-        return ParseName(value);
-    }
-    return std::nullopt;
+bool IsAsciiLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
 // Splits at white space outside parentheses, so that "url(a b.png) rgb(1 2 3)" gives two parts.
@@ -261,82 +73,32 @@ QList<QStringView> SplitTopLevel(QStringView text) {
     return tokens;
 }
 
-// Collects what the text names, later names overriding earlier ones as the cascade does; a colour
-// that is not opaque spoils the whole paste.
-struct Named {
-    std::optional<Rgb> background;
-    std::optional<Rgb> text;
-    bool notOpaque = false;
-
-    void take(std::optional<Rgb> Named::*group, const std::optional<CssColor> &color) {
-        if (!color) {
-            return;
-        }
-        if (!color->opaque) {
-            notOpaque = true;
-        }
-        this->*group = color->rgb;
-    }
-};
-
-bool IsAttributeNameEnd(QChar c) {
-    return c.isSpace() || c == u'=' || c == u'>' || c == u'/';
-}
-
-// The attributes of the first <body ...> tag: any case, values quoted either way or bare, in any
-// order. Where an attribute comes twice the first counts, as in HTML.
-void ReadBodyTag(QStringView text, Named &named) {
-    qsizetype at = 0;
-    while ((at = text.indexOf(u"<body", at, Qt::CaseInsensitive)) >= 0) {
-        at += 5;
-        if (at == text.size() || text[at].isSpace() || text[at] == u'>' || text[at] == u'/') {
-            break;
-        }
-    }
-    if (at < 0) {
+// One "name: value[ !important]". A value that is no colour is passed over, as a browser drops a
+// declaration it cannot read.
+void ReadDeclaration(QStringView declaration, Origin origin, Cascade &cascade) {
+    const qsizetype colon = declaration.indexOf(u':');
+    if (colon < 0) {
         return;
     }
-    bool bgSeen = false;
-    bool textSeen = false;
-    while (at < text.size() && text[at] != u'>') {
-        if (IsAttributeNameEnd(text[at])) {
-            ++at;
-            continue;
-        }
-        const qsizetype nameStart = at;
-        while (at < text.size() && !IsAttributeNameEnd(text[at])) {
-            ++at;
-        }
-        const QStringView name = text.sliced(nameStart, at - nameStart);
-        while (at < text.size() && text[at].isSpace()) {
-            ++at;
-        }
-        QStringView value;
-        if (at < text.size() && text[at] == u'=') {
-            ++at;
-            while (at < text.size() && text[at].isSpace()) {
-                ++at;
+    const QStringView property = declaration.first(colon).trimmed();
+    QStringView value = declaration.sliced(colon + 1).trimmed();
+    bool important = false;
+    const qsizetype bang = value.lastIndexOf(u'!');
+    if (bang >= 0 &&
+        value.sliced(bang + 1).trimmed().compare(u"important", Qt::CaseInsensitive) == 0) {
+        value = value.first(bang);
+        important = true;
+    }
+    if (property.compare(u"color", Qt::CaseInsensitive) == 0) {
+        cascade.declare(&Cascade::text, ReadCssColorValue(value), important, origin);
+    } else if (property.compare(u"background-color", Qt::CaseInsensitive) == 0) {
+        cascade.declare(&Cascade::background, ReadCssColorValue(value), important, origin);
+    } else if (property.compare(u"background", Qt::CaseInsensitive) == 0) {
+        for (QStringView token : SplitTopLevel(value)) {
+            if (const auto color = ReadCssColorValue(token)) {
+                cascade.declare(&Cascade::background, color, important, origin);
+                break;
             }
-            if (at < text.size() && (text[at] == u'"' || text[at] == u'\'')) {
-                const QChar quote = text[at];
-                const qsizetype close = text.indexOf(quote, at + 1);
-                const qsizetype end = close < 0 ? text.size() : close;
-                value = text.sliced(at + 1, end - at - 1);
-                at = close < 0 ? end : close + 1;
-            } else {
-                const qsizetype valueStart = at;
-                while (at < text.size() && !text[at].isSpace() && text[at] != u'>') {
-                    ++at;
-                }
-                value = text.sliced(valueStart, at - valueStart);
-            }
-        }
-        if (!bgSeen && name.compare(u"bgcolor", Qt::CaseInsensitive) == 0) {
-            bgSeen = true;
-            named.take(&Named::background, ParseCssColor(value));
-        } else if (!textSeen && name.compare(u"text", Qt::CaseInsensitive) == 0) {
-            textSeen = true;
-            named.take(&Named::text, ParseCssColor(value));
         }
     }
 }
@@ -358,42 +120,245 @@ QString WithoutCssComments(QStringView text) {
     return out;
 }
 
-// Declarations of background-color, background and color, in rules or bare: the text is cut at
-// braces and semicolons, and whatever reads "name: value" is a declaration. A value that is no
-// colour is passed over, as a browser drops a declaration it cannot read.
-void ReadCss(QStringView text, Named &named) {
+// Whether a rule's selectors name the page itself.
+bool SelectsThePage(QStringView selectors) {
+    for (QStringView selector : selectors.split(u',')) {
+        selector = selector.trimmed();
+        for (QStringView page :
+             {QStringView(u"body"), QStringView(u"html"), QStringView(u":root")}) {
+            if (selector.compare(page, Qt::CaseInsensitive) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Declarations in rules or bare: the text is cut at braces and semicolons, and whatever reads
+// "name: value" is a declaration. Pasted as text, every rule counts, the later winning, since the
+// user copied them to say colours. In a page's or an office document's style sheet only the rules
+// for the page itself do: its others colour links, cells or paragraphs.
+void ReadStyleSheet(QStringView text, bool everyRule, Cascade &cascade) {
     const QString css = WithoutCssComments(text);
     qsizetype start = 0;
+    bool counts = everyRule;
     for (qsizetype i = 0; i <= css.size(); ++i) {
         if (i < css.size() && css[i] != u'{' && css[i] != u'}' && css[i] != u';') {
             continue;
         }
-        const QStringView declaration = QStringView(css).sliced(start, i - start);
+        const QStringView part = QStringView(css).sliced(start, i - start);
+        if (i < css.size() && css[i] == u'{') {
+            counts = everyRule || SelectsThePage(part);
+        } else {
+            if (counts) {
+                ReadDeclaration(part, Origin::StyleSheet, cascade);
+            }
+            if (i < css.size() && css[i] == u'}') {
+                counts = everyRule;
+            }
+        }
         start = i + 1;
-        const qsizetype colon = declaration.indexOf(u':');
-        if (colon < 0) {
+    }
+}
+
+void ReadStyleAttribute(QStringView declarations, Cascade &cascade) {
+    for (QStringView declaration : declarations.split(u';')) {
+        ReadDeclaration(declaration, Origin::StyleAttribute, cascade);
+    }
+}
+
+// An attribute's value as HTML reads it: browsers write a quote inside one as &quot;. Named
+// references beyond the few markup needs are left as written; a colour never holds one.
+QString DecodeCharacterReferences(QStringView value) {
+    if (!value.contains(u'&')) {
+        return value.toString();
+    }
+    static const QList<std::pair<QStringView, QChar>> named = {
+        {u"amp", u'&'},  {u"lt", u'<'},    {u"gt", u'>'},
+        {u"quot", u'"'}, {u"apos", u'\''}, {u"nbsp", QChar(0xA0)},
+    };
+    QString out;
+    qsizetype at = 0;
+    while (at < value.size()) {
+        const qsizetype amp = value.indexOf(u'&', at);
+        if (amp < 0) {
+            out += value.sliced(at);
+            break;
+        }
+        out += value.sliced(at, amp - at);
+        at = amp + 1;
+        constexpr qsizetype longestName = 10;
+        // Looked for close by only, so that a long run of '&' costs no more than its length.
+        const qsizetype near =
+            value.sliced(at, std::min(longestName + 1, value.size() - at)).indexOf(u';');
+        const qsizetype semicolon = near < 0 ? -1 : at + near;
+        if (semicolon < 0) {
+            out += u'&';
             continue;
         }
-        const QStringView property = declaration.first(colon).trimmed();
-        QStringView value = declaration.sliced(colon + 1).trimmed();
-        const qsizetype bang = value.indexOf(u'!');
-        if (bang >= 0 &&
-            value.sliced(bang + 1).trimmed().compare(u"important", Qt::CaseInsensitive) == 0) {
-            value = value.first(bang);
-        }
-        if (property.compare(u"color", Qt::CaseInsensitive) == 0) {
-            named.take(&Named::text, ParseCssColor(value));
-        } else if (property.compare(u"background-color", Qt::CaseInsensitive) == 0) {
-            named.take(&Named::background, ParseCssColor(value));
-        } else if (property.compare(u"background", Qt::CaseInsensitive) == 0) {
-            for (QStringView token : SplitTopLevel(value)) {
-                if (const auto color = ParseCssColor(token)) {
-                    named.take(&Named::background, color);
-                    break;
+        const QStringView name = value.sliced(at, semicolon - at);
+        std::optional<QString> decoded;
+        if (name.startsWith(u'#') && name.size() > 1) {
+            const bool hex = name[1] == u'x' || name[1] == u'X';
+            bool ok = false;
+            const uint code = name.sliced(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+            if (ok) {
+                const bool valid = code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+                const char32_t c = valid ? char32_t(code) : char32_t(0xFFFD);
+                decoded = QString::fromUcs4(&c, 1);
+            }
+        } else {
+            for (const auto &[n, c] : named) {
+                if (name == n) {
+                    decoded = QString(c);
                 }
             }
         }
+        if (decoded) {
+            out += *decoded;
+            at = semicolon + 1;
+        } else {
+            out += u'&';
+        }
     }
+    return out;
+}
+
+bool IsAttributeNameEnd(QChar c) {
+    return c.isSpace() || c == u'=' || c == u'>' || c == u'/';
+}
+
+struct Attribute {
+    QStringView name;
+    QStringView value;
+};
+
+// The attributes of a start tag whose name begins at `at`; `at` ends past its '>'. Values are
+// quoted either way or bare.
+QList<Attribute> ReadTag(QStringView text, qsizetype &at, QStringView &tagName) {
+    const qsizetype nameStart = at;
+    while (at < text.size() && !IsAttributeNameEnd(text[at])) {
+        ++at;
+    }
+    tagName = text.sliced(nameStart, at - nameStart);
+    QList<Attribute> attributes;
+    while (at < text.size() && text[at] != u'>') {
+        if (IsAttributeNameEnd(text[at])) {
+            ++at;
+            continue;
+        }
+        const qsizetype start = at;
+        while (at < text.size() && !IsAttributeNameEnd(text[at])) {
+            ++at;
+        }
+        Attribute attribute{text.sliced(start, at - start), {}};
+        while (at < text.size() && text[at].isSpace()) {
+            ++at;
+        }
+        if (at < text.size() && text[at] == u'=') {
+            ++at;
+            while (at < text.size() && text[at].isSpace()) {
+                ++at;
+            }
+            if (at < text.size() && (text[at] == u'"' || text[at] == u'\'')) {
+                const qsizetype close = text.indexOf(text[at], at + 1);
+                const qsizetype end = close < 0 ? text.size() : close;
+                attribute.value = text.sliced(at + 1, end - at - 1);
+                at = close < 0 ? end : close + 1;
+            } else {
+                const qsizetype valueStart = at;
+                while (at < text.size() && !text[at].isSpace() && text[at] != u'>') {
+                    ++at;
+                }
+                attribute.value = text.sliced(valueStart, at - valueStart);
+            }
+        }
+        attributes.append(attribute);
+    }
+    if (at < text.size()) {
+        ++at;
+    }
+    return attributes;
+}
+
+// Where an attribute comes twice the first counts, as in HTML.
+std::optional<QStringView> FirstAttribute(const QList<Attribute> &attributes, QStringView name) {
+    for (const Attribute &a : attributes) {
+        if (a.name.compare(name, Qt::CaseInsensitive) == 0) {
+            return a.value;
+        }
+    }
+    return std::nullopt;
+}
+
+// Reads the markup's tags into the cascade, and, when the text is taken as CSS, what lies between
+// them. Only the first body tag's bgcolor and text count; the contents of a style element are a
+// style sheet (read as the text's CSS is), those of a script are passed over.
+void ReadMarkup(QStringView text, bool textBetweenTagsIsCss, Cascade &cascade) {
+    bool bodySeen = false;
+    qsizetype runStart = 0;
+    auto endRun = [&](qsizetype end) {
+        if (textBetweenTagsIsCss && end > runStart) {
+            ReadStyleSheet(text.sliced(runStart, end - runStart), true, cascade);
+        }
+    };
+    auto skipPast = [&](qsizetype from, QStringView end) {
+        const qsizetype found = text.indexOf(end, from, Qt::CaseInsensitive);
+        return found < 0 ? text.size() : found + end.size();
+    };
+    qsizetype at = 0;
+    while ((at = text.indexOf(u'<', at)) >= 0) {
+        const QStringView rest = text.sliced(at);
+        const QChar next = rest.size() > 1 ? rest[1] : QChar();
+        if (rest.startsWith(u"<!--")) {
+            endRun(at);
+            at = runStart = skipPast(at + 4, u"-->");
+            continue;
+        }
+        if (next == u'!' || next == u'?' ||
+            (next == u'/' && rest.size() > 2 && IsAsciiLetter(rest[2]))) {
+            endRun(at);
+            at = runStart = skipPast(at + 1, u">");
+            continue;
+        }
+        if (!IsAsciiLetter(next)) {
+            ++at;
+            continue;
+        }
+        endRun(at);
+        ++at;
+        QStringView name;
+        const QList<Attribute> attributes = ReadTag(text, at, name);
+        if (const auto style = FirstAttribute(attributes, u"style")) {
+            ReadStyleAttribute(DecodeCharacterReferences(*style), cascade);
+        }
+        if (!bodySeen && name.compare(u"body", Qt::CaseInsensitive) == 0) {
+            bodySeen = true;
+            if (const auto bgcolor = FirstAttribute(attributes, u"bgcolor")) {
+                cascade.declare(&Cascade::background,
+                                ReadCssColorValue(DecodeCharacterReferences(*bgcolor)), false,
+                                Origin::BodyAttribute);
+            }
+            if (const auto color = FirstAttribute(attributes, u"text")) {
+                cascade.declare(&Cascade::text,
+                                ReadCssColorValue(DecodeCharacterReferences(*color)), false,
+                                Origin::BodyAttribute);
+            }
+        }
+        for (QStringView rawText : {QStringView(u"style"), QStringView(u"script")}) {
+            if (name.compare(rawText, Qt::CaseInsensitive) == 0) {
+                const QString end = u"</" + rawText;
+                qsizetype close = text.indexOf(end, at, Qt::CaseInsensitive);
+                close = close < 0 ? text.size() : close;
+                if (rawText == u"style") {
+                    ReadStyleSheet(text.sliced(at, close - at), textBetweenTagsIsCss, cascade);
+                }
+                at = close;
+            }
+        }
+        runStart = at;
+    }
+    endRun(text.size());
 }
 
 // Whether a text that is not one colour holds more than one, to say so rather than "no colour".
@@ -404,48 +369,97 @@ bool HoldsSeveralColours(QStringView text) {
         while (!token.isEmpty() && (token.back() == u';' || token.back() == u'.')) {
             token.chop(1);
         }
-        if (ParseCssColor(token) && ++found == 2) {
+        const auto color = ReadCssColorValue(token);
+        if (color && !color->unsupported && ++found == 2) {
             return true;
         }
     }
     return false;
 }
 
-} // namespace
+// A colour that cannot be set, named last for either group, spoils the whole paste: half of what
+// was copied would look like all of it.
+PastedColors FromCascade(const Cascade &cascade) {
+    PastedColors result;
+    const std::optional<Declared> winners[] = {cascade.background, cascade.text};
+    auto any = [&](auto test) {
+        return std::any_of(std::begin(winners), std::end(winners),
+                           [&](const std::optional<Declared> &d) { return d && test(d->value); });
+    };
+    if (any([](const CssColorValue &v) { return v.unsupported; })) {
+        result.problem = PasteProblem::Unsupported;
+    } else if (any([](const CssColorValue &v) { return !v.opaque; })) {
+        result.problem = PasteProblem::NotOpaque;
+    } else {
+        if (cascade.background) {
+            result.background = cascade.background->value.rgb;
+        }
+        if (cascade.text) {
+            result.text = cascade.text->value.rgb;
+        }
+    }
+    return result;
+}
 
-PastedColors ReadPastedColors(QStringView text, qsizetype readLimit) {
+QStringView WithinLimit(QStringView text, qsizetype readLimit) {
     Q_ASSERT(readLimit > 0);
     text = text.first(std::min(text.size(), readLimit));
     // A pair cut in two at the limit would leave half a character.
     if (!text.isEmpty() && text.back().isHighSurrogate()) {
         text.chop(1);
     }
+    return text;
+}
+
+} // namespace
+
+PastedColors ReadPastedColors(QStringView text, qsizetype readLimit) {
+    text = WithinLimit(text, readLimit);
+    Cascade cascade;
+    ReadMarkup(text, true, cascade);
+    if (cascade.background || cascade.text) {
+        return FromCascade(cascade);
+    }
 
     PastedColors result;
-    Named named;
-    ReadBodyTag(text, named);
-    ReadCss(text, named);
-    if (named.notOpaque) {
-        result.problem = PasteProblem::NotOpaque;
-        return result;
+    // A value copied out of a declaration often brings its semicolon along.
+    QStringView value = text.trimmed();
+    while (!value.isEmpty() && value.back() == u';') {
+        value = value.chopped(1).trimmed();
     }
-    if (named.background || named.text) {
-        result.background = named.background;
-        result.text = named.text;
-        return result;
-    }
-
-    if (const auto color = ParseCssColor(text)) {
-        if (color->opaque) {
-            result.alone = color->rgb;
-        } else {
+    if (const auto color = ReadCssColorValue(value)) {
+        if (color->unsupported) {
+            result.problem = PasteProblem::Unsupported;
+        } else if (!color->opaque) {
             result.problem = PasteProblem::NotOpaque;
+        } else {
+            result.alone = color->rgb;
         }
         return result;
     }
     result.problem =
         HoldsSeveralColours(text) ? PasteProblem::SeveralColours : PasteProblem::NoColour;
     return result;
+}
+
+PastedColors ReadPastedHtml(QStringView html, qsizetype readLimit) {
+    Cascade cascade;
+    ReadMarkup(WithinLimit(html, readLimit), false, cascade);
+    if (cascade.background || cascade.text) {
+        return FromCascade(cascade);
+    }
+    PastedColors result;
+    result.problem = PasteProblem::NoColour;
+    return result;
+}
+
+PastedColors ReadPastedColors(const QMimeData *mime) {
+    const PastedColors fromText = ReadPastedColors(mime ? mime->text() : QString());
+    if (!mime || fromText.problem != PasteProblem::NoColour || !mime->hasHtml()) {
+        return fromText;
+    }
+    const PastedColors fromHtml = ReadPastedHtml(mime->html());
+    return fromHtml.problem == PasteProblem::NoColour ? fromText : fromHtml;
 }
 
 } // namespace tintaro

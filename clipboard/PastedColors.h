@@ -8,6 +8,8 @@
 #include <QStringView>
 #include <optional>
 
+class QMimeData;
+
 namespace tintaro {
 
 // Why a pasted text gave no colours.
@@ -19,6 +21,9 @@ enum class PasteProblem {
     NotOpaque,
     // More than one colour, with nothing that says which is the background and which the text.
     SeveralColours,
+    // A colour written in a way CSS allows and this reading does not follow, such as color-mix(),
+    // var() or a relative colour ("from").
+    Unsupported,
 };
 
 // What a pasted text sets. A body tag or CSS names its colours; a colour alone names no group, and
@@ -34,12 +39,23 @@ struct PastedColors {
 // still answers at once: a tag or a rule that sets colours is far shorter.
 inline constexpr qsizetype PasteReadLimit = 64 * 1024;
 
-// Reads the colours of a body tag (bgcolor, text), of CSS declarations (background-color,
-// background, color; in rules or bare), or of one colour alone: #RGB, #RRGGBB, RRGGBB, rgb(),
-// rgba(), hsl(), hsla() or a CSS colour name. Only the first readLimit code units are read: the
+// Reads the colours of markup and CSS, or of one colour alone. Markup: a body tag's bgcolor and
+// text, the style attributes of any element, style elements. CSS: declarations of
+// background-color, background and color, in rules or bare, ordered as the cascade orders them.
+// One colour: #RGB, #RRGGBB, RRGGBB (a semicolon after it allowed), a CSS colour name, or a colour
+// function of CSS Color 4 (CssColorValue.h). Only the first readLimit code units are read: the
 // program always reads PasteReadLimit; only fuzzers pass a smaller (positive) limit, so that the
 // cut can be tried on texts of a few hundred characters. Either a colour is set or problem says why
 // not.
 PastedColors ReadPastedColors(QStringView text, qsizetype readLimit = PasteReadLimit);
+
+// The clipboard's HTML, as a browser, an office program or Copy Sample as HTML offers it: only its
+// markup counts (a body tag, style attributes and elements), not the text it shows, and it names
+// no colour alone.
+PastedColors ReadPastedHtml(QStringView html, qsizetype readLimit = PasteReadLimit);
+
+// What the clipboard offers (null when it holds nothing): its text, as the user sees and means it;
+// when that holds no colour at all, its HTML, where a page's or a sample's colours are.
+PastedColors ReadPastedColors(const QMimeData *mime);
 
 } // namespace tintaro

@@ -10,8 +10,9 @@
 
 namespace tintaro {
 
-// The text panel's sample as it goes on the clipboard: lines broken by CR LF, as the panel holds
-// them, in the two colours.
+// The text panel's sample as it goes on the clipboard: the text as read from text.txt (every "&"
+// the user's own, where the panel takes a lone one for an access key's mark), lines broken by
+// CR LF, in the two colours and the panel's face and size.
 struct SampleHtml {
     // An HTML fragment that an office program or a mail composer shows in the two colours, each
     // line kept and the text escaped.
@@ -20,6 +21,6 @@ struct SampleHtml {
     QString plain;
 };
 
-SampleHtml BuildSampleHtml(QStringView panelText, Rgb background, Rgb text);
+SampleHtml BuildSampleHtml(QStringView fileText, Rgb background, Rgb text);
 
 } // namespace tintaro

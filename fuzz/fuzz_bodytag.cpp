@@ -108,11 +108,6 @@ void CheckContrast(Rgb text, Rgb background) {
     Require((shown >= 300) == verdicts.aaLargeText, "the figure agrees with AA large text");
     Require((shown >= 700) == verdicts.aaaNormalText, "the figure agrees with AAA normal text");
     Require((shown >= 450) == verdicts.aaaLargeText, "the figure agrees with AAA large text");
-
-    const LightnessFix fix = NearestPassingTextColor(text, background);
-    Require(JudgeContrast(ContrastRatio(fix.color, background)).aaNormalText,
-            "the nearest text colour passes AA normal text");
-    Require(!verdicts.aaNormalText || fix.color == text, "a passing text colour stays as it is");
 }
 
 void Check(const std::uint8_t *data, std::size_t size) {

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
-// Arbitrary bytes as the clipboard's text, read as UTF-8 the way a paste decodes it. Aborts when
+// Arbitrary bytes as the clipboard's text, and as its HTML, read as UTF-8 the way a paste decodes
+// it. Aborts when
 //  - the result both sets a colour and names a problem, or does neither;
-//  - a colour alone comes with a named background or text colour;
+//  - a colour alone comes with a named background or text colour, or comes from HTML at all;
 //  - the text, padded to the read limit, reads differently with a colour after it: what lies past
 //    the limit must never count.
 // The text is read with a limit of ReadLimit code units in place of the program's 64 Ki: the rules
@@ -43,16 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     using namespace tintaro;
     QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     text.truncate(ReadLimit);
-    const PastedColors pasted = ReadPastedColors(text, ReadLimit);
-
-    const bool sets = pasted.background || pasted.text || pasted.alone;
-    Require(sets != (pasted.problem != PasteProblem::None), "either colours or a problem");
-    Require(!pasted.alone || (!pasted.background && !pasted.text), "a colour alone is alone");
+    Require(!ReadPastedHtml(text, ReadLimit).alone, "HTML names no colour alone");
 
     // Padded with spaces to the limit, the tail lies wholly beyond it.
     const QString padded = text + QString(ReadLimit - text.size(), u' ');
-    Require(Same(ReadPastedColors(padded + QStringLiteral("<body bgcolor=red> #fff"), ReadLimit),
-                 ReadPastedColors(padded, ReadLimit)),
-            "nothing past the limit counts");
+    const QString tail = QStringLiteral("<body bgcolor=red> #fff");
+    for (auto read : {+[](QStringView t) { return ReadPastedColors(t, ReadLimit); },
+                      +[](QStringView t) {
+                          return ReadPastedHtml(t, ReadLimit);
+                      }}) {
+        const PastedColors p = read(text);
+        const bool sets = p.background || p.text || p.alone;
+        Require(sets != (p.problem != PasteProblem::None), "either colours or a problem");
+        Require(!p.alone || (!p.background && !p.text), "a colour alone is alone");
+        Require(Same(read(padded + tail), read(padded)), "nothing past the limit counts");
+    }
     return 0;
 }

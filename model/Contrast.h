@@ -54,19 +54,4 @@ ContrastVerdicts JudgeContrast(double ratio);
 // (below 1, above 21, not a number): a caller's mistake shows rather than passing as a figure.
 std::u16string FormatContrastRatio(double ratio);
 
-// A text colour that reads well, and which way its lightness moved to get there.
-struct LightnessFix {
-    Rgb color;
-    // True when the colour is darker than the text colour it replaces; false when it is lighter or
-    // the same.
-    bool darker = false;
-};
-
-// The text colour nearest to `text` that reaches AA for normal text on `background`: the same hue
-// and saturation with only the lightness moved, darker or lighter, whichever needs the smaller
-// move; `text` itself when it already passes. There always is one: the lightness runs from black
-// to white, and every background reaches 4.5 against one of them (black needs a luminance of at
-// least 0.175, white one of at most 0.183).
-LightnessFix NearestPassingTextColor(Rgb text, Rgb background);
-
 } // namespace tintaro

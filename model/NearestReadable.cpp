@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <limits>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 namespace tintaro {
@@ -26,7 +27,7 @@ constexpr double Slack = 1e-9;
 
 class BoxSearch {
 public:
-    BoxSearch(Rgb original, Rgb other, const ReadableGoal &goal);
+    explicit BoxSearch(Rgb original, Rgb other, const ReadableGoal &goal);
 
     std::optional<ReadableColor> run();
 
@@ -91,9 +92,6 @@ bool BoxSearch::mayReach(const View &view, const RgbBox &box) const {
 }
 
 bool BoxSearch::mayKeepHue(const OklabRange &range) const {
-    const auto least = [](double k, double low, double high) {
-        return k >= 0 ? k * low : k * high;
-    };
     const auto apart = [](double value, double low, double high) {
         return value < low ? low - value : value > high ? value - high : 0.0;
     };
@@ -108,8 +106,7 @@ bool BoxSearch::mayKeepHue(const OklabRange &range) const {
         return false;
     }
     for (const auto &w : {wedgeLeft_, wedgeRight_}) {
-        if (least(w[0], range.low.a, range.high.a) + least(w[1], range.low.b, range.high.b) >
-            Slack) {
+        if (LeastOverBox(range, {0, w[0], w[1]}) > Slack) {
             return false;
         }
     }
@@ -117,13 +114,24 @@ bool BoxSearch::mayKeepHue(const OklabRange &range) const {
 }
 
 double BoxSearch::lowerBound(const OklabRange &range) const {
-    const auto apart = [](double value, double low, double high) {
-        return value < low ? low - value : value > high ? value - high : 0.0;
+    // Signed, pointing from the original to the nearest point of the ranges.
+    const auto toward = [](double value, double low, double high) {
+        return value < low ? low - value : value > high ? high - value : 0.0;
     };
-    const double dl = apart(originalLab_.lightness, range.low.lightness, range.high.lightness);
-    const double da = apart(originalLab_.a, range.low.a, range.high.a);
-    const double db = apart(originalLab_.b, range.low.b, range.high.b);
-    return std::sqrt(dl * dl + da * da + db * db) - Slack;
+    const double dl = toward(originalLab_.lightness, range.low.lightness, range.high.lightness);
+    const double da = toward(originalLab_.a, range.low.a, range.high.a);
+    const double db = toward(originalLab_.b, range.low.b, range.high.b);
+    const double apart = std::sqrt(dl * dl + da * da + db * db);
+    if (apart == 0) {
+        return -Slack;
+    }
+    // No colour is nearer than its distance along any one direction; along the direction to the
+    // ranges' nearest point, the least over the cone responses is often farther than the ranges
+    // themselves, which need not be reached together.
+    const std::array<double, 3> u = {dl / apart, da / apart, db / apart};
+    const double along = LeastOverBox(range, u) - (u[0] * originalLab_.lightness +
+                                                   u[1] * originalLab_.a + u[2] * originalLab_.b);
+    return std::max(apart, along) - Slack;
 }
 
 // The goal exactly as ReachesGoal and KeepsHue judge it, cheapest test first.
@@ -236,45 +244,60 @@ std::optional<ReadableColor> NearestReadableColor(Rgb original, Rgb other,
     return BoxSearch(original, other, goal).run();
 }
 
-std::optional<ReadableColor> NearestReadableColorExhaustive(Rgb original, Rgb other,
-                                                            const ReadableGoal &goal) {
-    const Oklab from = OklabFromRgb(original);
-    std::array<Rgb, ColorVisionCount> otherSeen{};
-    for (int v = 0; v < ColorVisionCount; ++v) {
-        otherSeen[static_cast<std::size_t>(v)] =
-            SimulateColorVision(static_cast<ColorVision>(v), other);
-    }
-    // ReachesGoal with the other colour's views worked out once.
-    const auto reaches = [&](Rgb color) {
-        for (int v = 0; v < ColorVisionCount; ++v) {
-            const auto i = static_cast<std::size_t>(v);
-            if ((v == 0 || goal.views[i]) &&
-                !ReachesContrastLevel(
-                    ContrastRatio(SimulateColorVision(static_cast<ColorVision>(v), color),
-                                  otherSeen[i]),
-                    goal.level)) {
-                return false;
-            }
-        }
-        return true;
+ReadableColors NearestReadableColorsExhaustive(Rgb text, Rgb background, const ReadableGoal &goal) {
+    // One search for each way: the colour that moves, the colour it is read against.
+    struct Way {
+        Oklab from;
+        Rgb other;
+        double otherLuminance;
+        std::array<Rgb, ColorVisionCount> otherSeen;
+        std::optional<ReadableColor> best;
     };
-    std::optional<ReadableColor> best;
+    std::array<Way, 2> ways{};
+    for (auto [way, original, other] :
+         {std::tuple{&ways[0], text, background}, std::tuple{&ways[1], background, text}}) {
+        way->from = OklabFromRgb(original);
+        way->other = other;
+        // ContrastRatio(color, other) with the other colour's luminance worked out once.
+        way->otherLuminance = RelativeLuminance(other);
+        for (int v = 0; v < ColorVisionCount; ++v) {
+            way->otherSeen[static_cast<std::size_t>(v)] =
+                SimulateColorVision(static_cast<ColorVision>(v), other);
+        }
+    }
     for (int code = 0; code < 1 << 24; ++code) {
         const Rgb color = {code >> 16, code >> 8 & 0xFF, code & 0xFF};
-        if (!reaches(color)) {
-            continue;
-        }
-        const Oklab lab = OklabFromRgb(color);
-        if (goal.keepHue && !KeepsHue(from, lab)) {
-            continue;
-        }
-        const double distance = DeltaEOk(lab, from);
-        // Codes rise, so a tie keeps the smaller one.
-        if (!best || distance < best->deltaE) {
-            best = ReadableColor{color, distance};
+        const double luminance = RelativeLuminance(color);
+        std::optional<Oklab> lab;
+        for (Way &way : ways) {
+            if (!ReachesContrastLevel(LuminanceContrastRatio(luminance, way.otherLuminance),
+                                      goal.level)) {
+                continue;
+            }
+            if (!lab) {
+                lab = OklabFromRgb(color);
+            }
+            const double distance = DeltaEOk(*lab, way.from);
+            // Codes rise, so a tie keeps the smaller one, found first. The costlier tests only
+            // for a colour that would be the best so far.
+            if (way.best && !(distance < way.best->deltaE)) {
+                continue;
+            }
+            bool reaches = true;
+            for (int v = 1; v < ColorVisionCount && reaches; ++v) {
+                const auto i = static_cast<std::size_t>(v);
+                reaches = !goal.views[i] ||
+                          ReachesContrastLevel(
+                              ContrastRatio(SimulateColorVision(static_cast<ColorVision>(v), color),
+                                            way.otherSeen[i]),
+                              goal.level);
+            }
+            if (reaches && (!goal.keepHue || KeepsHue(way.from, *lab))) {
+                way.best = ReadableColor{color, distance};
+            }
         }
     }
-    return best;
+    return {ways[0].best, ways[1].best};
 }
 
 } // namespace tintaro

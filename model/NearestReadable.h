@@ -40,9 +40,14 @@ struct ReadableColor {
 std::optional<ReadableColor> NearestReadableColor(Rgb original, Rgb other,
                                                   const ReadableGoal &goal);
 
-// The same answer by trying every colour: the yardstick the search is tested and timed against,
-// about a tenth of a second or more.
-std::optional<ReadableColor> NearestReadableColorExhaustive(Rgb original, Rgb other,
-                                                            const ReadableGoal &goal);
+// Both suggestions for a pair, the text's against the background and the background's against the
+// text, by trying every colour: the yardstick the search is tested and timed against, about half
+// a second a pair.
+struct ReadableColors {
+    std::optional<ReadableColor> text;
+    std::optional<ReadableColor> background;
+};
+
+ReadableColors NearestReadableColorsExhaustive(Rgb text, Rgb background, const ReadableGoal &goal);
 
 } // namespace tintaro

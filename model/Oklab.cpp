@@ -4,9 +4,11 @@
 
 #include "model/Srgb.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <numbers>
 
 namespace tintaro {
@@ -33,13 +35,38 @@ constexpr double HueTolerance = 1.0;
 
 using Vector = std::array<double, 3>;
 
+// Each weight times each decoded channel value, worked out once: a search forms the cone
+// responses of millions of colours. The sums below add the same products in the same order as
+// the matrix would.
+struct ConeTerms {
+    // [cone][channel][value]
+    std::array<std::array<std::array<double, 256>, 3>, 3> terms{};
+};
+
+const ConeTerms &Terms() {
+    static const ConeTerms table = [] {
+        ConeTerms t;
+        for (std::size_t cone = 0; cone < 3; ++cone) {
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                for (int value = 0; value < 256; ++value) {
+                    t.terms[cone][channel][static_cast<std::size_t>(value)] =
+                        ToCones[cone][channel] * LinearFromSrgb(value);
+                }
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
 Vector ConeResponses(Rgb color) {
-    const Vector linear = {LinearFromSrgb(color.red), LinearFromSrgb(color.green),
-                           LinearFromSrgb(color.blue)};
+    const auto &t = Terms().terms;
+    const auto r = static_cast<std::size_t>(std::clamp(color.red, 0, 255));
+    const auto g = static_cast<std::size_t>(std::clamp(color.green, 0, 255));
+    const auto b = static_cast<std::size_t>(std::clamp(color.blue, 0, 255));
     Vector cones{};
     for (std::size_t i = 0; i < 3; ++i) {
-        const auto &k = ToCones[i];
-        cones[i] = std::cbrt(k[0] * linear[0] + k[1] * linear[1] + k[2] * linear[2]);
+        cones[i] = std::cbrt(t[i][0][r] + t[i][1][g] + t[i][2][b]);
     }
     return cones;
 }
@@ -72,7 +99,17 @@ OklabRange OklabFromRgbBox(const RgbBox &box) {
                  LabRow(ToLab[2], low, high, false)};
     range.high = {LabRow(ToLab[0], low, high, true), LabRow(ToLab[1], low, high, true),
                   LabRow(ToLab[2], low, high, true)};
+    range.conesLow = low;
+    range.conesHigh = high;
     return range;
+}
+
+double LeastOverBox(const OklabRange &range, const std::array<double, 3> &w) {
+    std::array<double, 3> k{};
+    for (std::size_t j = 0; j < 3; ++j) {
+        k[j] = w[0] * ToLab[0][j] + w[1] * ToLab[1][j] + w[2] * ToLab[2][j];
+    }
+    return LabRow(k, range.conesLow, range.conesHigh, false);
 }
 
 double DeltaEOk(const Oklab &x, const Oklab &y) {
@@ -100,6 +137,13 @@ bool KeepsHue(const Oklab &original, const Oklab &candidate) {
     }
     const double apart = std::abs(std::remainder(OklchHue(candidate) - OklchHue(original), 360.0));
     return apart <= HueTolerance;
+}
+
+std::u16string FormatDeltaE(double deltaE) {
+    char text[32];
+    // Distances lie within 0..1.5 between sRGB colours; anything else is shown as it is.
+    const int length = std::snprintf(text, sizeof text, "%.3f", deltaE);
+    return {text, text + std::max(0, std::min(length, int(sizeof text) - 1))};
 }
 
 } // namespace tintaro

@@ -5,6 +5,9 @@
 #include "model/ColorVision.h"
 #include "model/Contrast.h"
 
+#include <array>
+#include <string>
+
 namespace tintaro {
 
 // A colour in Björn Ottosson's OKLab (2020): lightness 0 for black to about 1 for white, and two
@@ -25,12 +28,24 @@ Oklab OklabFromRgb(Rgb color);
 struct OklabRange {
     Oklab low;
     Oklab high;
+    // The box's cube-rooted cone responses, from which OKLab is one matrix away.
+    std::array<double, 3> conesLow{};
+    std::array<double, 3> conesHigh{};
 };
 
 OklabRange OklabFromRgbBox(const RgbBox &box);
 
+// The least value over the box of lightness·w[0] + a·w[1] + b·w[2]. Taken over the cone responses,
+// where the form is linear too, it is closer than the ranges of lightness, a and b alone would
+// give (they need not be reached together). Exact up to the rounding of the weights.
+double LeastOverBox(const OklabRange &range, const std::array<double, 3> &w);
+
 // The Euclidean distance in OKLab, ΔE_OK: about 0.02 is a just noticeable difference.
 double DeltaEOk(const Oklab &x, const Oklab &y);
+
+// ΔE_OK as the window and the command line show it, "0.034": three decimals, a tenth of the
+// smallest difference one notices.
+std::u16string FormatDeltaE(double deltaE);
 
 // OKLCH's chroma and hue (degrees, 0 up to 360) of a colour.
 double OklchChroma(const Oklab &color);

@@ -2,195 +2,178 @@
 // SPDX-License-Identifier: MIT
 #include "picker/FrozenScreenPicker.h"
 
-#include "picker/LoupeOverlay.h"
+#include "picker/FrozenScreen.h"
+#include "picker/Loupe.h"
 
-#include <QCursor>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPixmap>
 #include <QScreen>
-#include <QWindow>
+#include <QWidget>
 #include <algorithm>
 
 namespace tintaro {
 
-FrozenScreenPicker::FrozenScreenPicker(QObject *parent)
-    : QObject(parent) {}
+namespace {
 
-FrozenScreenPicker::~FrozenScreenPicker() {
-    for (const QPointer<LoupeOverlay> &overlay : overlays_) {
-        delete overlay.data();
+struct ScreenPlace {
+    QRect device;
+    qreal ratio = 1;
+};
+
+// The screen a pixel of the desktop is on, in device pixels. Qt keeps a screen's corner where
+// the window system puts it and scales only its size, so the device rectangle follows from the
+// logical one.
+ScreenPlace ScreenOf(QPoint devicePixel, const QRect &desktop) {
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) {
+        const QRect logical = screen->geometry();
+        const qreal ratio = screen->devicePixelRatio();
+        const QRect device(logical.topLeft(), (QSizeF(logical.size()) * ratio).toSize());
+        if (device.contains(devicePixel)) {
+            return {device, ratio};
+        }
     }
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return {desktop, primary ? primary->devicePixelRatio() : 1.0};
 }
 
-void FrozenScreenPicker::start() {
+} // namespace
+
+FrozenScreenPicker::FrozenScreenPicker(QObject *parent)
+    : QObject(parent)
+    , screen_(new FrozenScreen(this)) {
+    connect(screen_, &FrozenScreen::pointerMoved, this, &FrozenScreenPicker::moveTo);
+    connect(screen_, &FrozenScreen::buttonPressed, this, &FrozenScreenPicker::onButton);
+    connect(screen_, &FrozenScreen::keyPressed, this, &FrozenScreenPicker::onKey);
+}
+
+FrozenScreenPicker::~FrozenScreenPicker() = default;
+
+bool FrozenScreenPicker::isOpen() const {
+    return screen_->isOpen();
+}
+
+void FrozenScreenPicker::start(QWidget *window, const TrueColors &trueColors) {
     if (isOpen()) {
         return;
     }
-    // Every screen is grabbed before any overlay shows, so that none of them is in a grab.
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    std::vector<QImage> grabs;
-    for (QScreen *screen : screens) {
-        QImage image = screen->grabWindow(0).toImage();
-        if (image.isNull()) {
-            // Without a picture of the screen there is nothing to pick from.
-            emit cancelled();
-            return;
-        }
-        grabs.push_back(std::move(image));
-    }
-    if (grabs.empty()) {
+    if (!screen_->open(window)) {
         emit cancelled();
         return;
     }
-    const QPoint pointer = QCursor::pos();
-    for (qsizetype i = 0; i < screens.size(); ++i) {
-        auto *overlay = new LoupeOverlay(screens[i], grabs[static_cast<std::size_t>(i)]);
-        overlay->installEventFilter(this);
-        overlays_.emplace_back(overlay);
-        if (screens[i]->geometry().contains(pointer) || !grabber_) {
-            grabber_ = overlay;
-        }
+    if (window && trueColors) {
+        showTrueColors(window, trueColors);
     }
-    for (const QPointer<LoupeOverlay> &overlay : overlays_) {
-        overlay->show();
-    }
-    grabber_->raise();
-    // Grabbed rather than focused: the window keeps the input focus, so that it has the keyboard
-    // again the moment the grab ends. Without both grabs (another program holds one) nothing
-    // could close the overlays, so the pick ends at once.
-    QWindow *window = grabber_->windowHandle();
-    if (!window || !window->setKeyboardGrabEnabled(true) || !window->setMouseGrabEnabled(true)) {
-        if (window) {
-            window->setKeyboardGrabEnabled(false);
-        }
-        cancel();
+    font_ = window ? window->font() : QFont();
+    pixel_ = QPoint(-1, -1);
+    moveTo(screen_->pointer());
+}
+
+// The frozen picture shows the preview as the screen did, through the colour-vision view if one
+// is on. Where the screen showed the window as the window draws itself now, the pixels become
+// those the window draws in its true colours; where anything else covered it (another window, a
+// menu not yet repainted), they stay as they were.
+void FrozenScreenPicker::showTrueColors(QWidget *window, const TrueColors &trueColors) {
+    if (!trueColors(true)) {
         return;
     }
-    // The widgets' own grabs as well, so that Qt sends the input to the overlay.
-    grabber_->grabMouse(Qt::CrossCursor);
-    grabber_->grabKeyboard();
-    moveTo(QPointF(pointer));
-}
-
-void FrozenScreenPicker::moveTo(QPointF globalLogical) {
-    for (std::size_t i = 0; i < overlays_.size(); ++i) {
-        if (overlays_[i] && overlays_[i]->geometry().contains(globalLogical.toPoint())) {
-            screen_ = i;
-            pixel_ = overlays_[i]->devicePixelAt(globalLogical - overlays_[i]->pos());
-            break;
-        }
-    }
-    showTarget();
-}
-
-void FrozenScreenPicker::step(QPoint deviceDelta) {
-    LoupeOverlay *overlay = overlays_[screen_];
-    const QSize size = overlay->deviceSize();
-    pixel_ = QPoint(std::clamp(pixel_.x() + deviceDelta.x(), 0, size.width() - 1),
-                    std::clamp(pixel_.y() + deviceDelta.y(), 0, size.height() - 1));
-    const QPoint pointer = overlay->pos() + overlay->logicalPointOf(pixel_);
-    warpedTo_ = pointer;
-    QCursor::setPos(overlay->screen(), pointer);
-    showTarget();
-}
-
-void FrozenScreenPicker::showTarget() {
-    for (std::size_t i = 0; i < overlays_.size(); ++i) {
-        if (overlays_[i]) {
-            overlays_[i]->setTarget(i == screen_ ? std::optional<QPoint>(pixel_) : std::nullopt);
-        }
-    }
-}
-
-bool FrozenScreenPicker::eventFilter(QObject *watched, QEvent *event) {
-    if (!isOpen() || !qobject_cast<LoupeOverlay *>(watched)) {
-        return QObject::eventFilter(watched, event);
-    }
-    switch (event->type()) {
-    case QEvent::MouseMove: {
-        const QPointF at = static_cast<QMouseEvent *>(event)->globalPosition();
-        if (warpedTo_ && at.toPoint() == *warpedTo_) {
-            return true;
-        }
-        warpedTo_.reset();
-        moveTo(at);
-        return true;
-    }
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            if (!warpedTo_ || mouse->globalPosition().toPoint() != *warpedTo_) {
-                moveTo(mouse->globalPosition());
+    const QImage real = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    trueColors(false);
+    const QImage seen = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect place = screen_->placeOf(window);
+    const QSize size = place.size().boundedTo(real.size()).boundedTo(seen.size());
+    QImage shown = screen_->pixels(QRect(place.topLeft(), size));
+    bool changed = false;
+    for (int y = 0; y < size.height(); ++y) {
+        const auto *realLine = reinterpret_cast<const QRgb *>(real.constScanLine(y));
+        const auto *seenLine = reinterpret_cast<const QRgb *>(seen.constScanLine(y));
+        auto *shownLine = reinterpret_cast<QRgb *>(shown.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            if (qAlpha(shownLine[x]) == 255 && shownLine[x] == seenLine[x] &&
+                realLine[x] != seenLine[x]) {
+                shownLine[x] = realLine[x];
+                changed = true;
             }
-            pickTarget();
-        } else if (mouse->button() == Qt::RightButton) {
-            cancel();
         }
-        return true;
     }
-    case QEvent::KeyPress: {
-        switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            pickTarget();
-            break;
-        case Qt::Key_Escape:
-            cancel();
-            break;
-        case Qt::Key_Left:
-            step({-1, 0});
-            break;
-        case Qt::Key_Right:
-            step({1, 0});
-            break;
-        case Qt::Key_Up:
-            step({0, -1});
-            break;
-        case Qt::Key_Down:
-            step({0, 1});
-            break;
-        default:
-            break;
-        }
-        return true;
+    if (changed) {
+        screen_->replacePixels(shown, place.topLeft());
     }
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyRelease:
-    case QEvent::Wheel:
-        return true;
+}
+
+void FrozenScreenPicker::moveTo(QPoint devicePixel) {
+    const QRect desktop = screen_->bounds();
+    const QPoint pixel(std::clamp(devicePixel.x(), desktop.left(), desktop.right()),
+                       std::clamp(devicePixel.y(), desktop.top(), desktop.bottom()));
+    if (pixel == pixel_) {
+        return;
+    }
+    pixel_ = pixel;
+    constexpr int half = Loupe::Pixels / 2;
+    const QImage around =
+        screen_->pixels(QRect(pixel_ - QPoint(half, half), QSize(Loupe::Pixels, Loupe::Pixels)));
+    const ScreenPlace place = ScreenOf(pixel_, desktop);
+    const QImage loupe = Loupe::draw(around, place.ratio, font_);
+    screen_->showOverlay(loupe,
+                         Loupe::place(pixel_, loupe.size(), place.device, place.ratio).topLeft());
+}
+
+// The pointer follows, so that the mouse goes on from where the keys left it.
+void FrozenScreenPicker::step(QPoint delta) {
+    const QRect desktop = screen_->bounds();
+    const QPoint to(std::clamp(pixel_.x() + delta.x(), desktop.left(), desktop.right()),
+                    std::clamp(pixel_.y() + delta.y(), desktop.top(), desktop.bottom()));
+    screen_->setPointer(to);
+    moveTo(to);
+}
+
+void FrozenScreenPicker::onKey(Qt::Key key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        pickTarget();
+        break;
+    case Qt::Key_Escape:
+        cancel();
+        break;
+    case Qt::Key_Left:
+        step({-1, 0});
+        break;
+    case Qt::Key_Right:
+        step({1, 0});
+        break;
+    case Qt::Key_Up:
+        step({0, -1});
+        break;
+    case Qt::Key_Down:
+        step({0, 1});
+        break;
     default:
-        return QObject::eventFilter(watched, event);
+        break;
+    }
+}
+
+void FrozenScreenPicker::onButton(Qt::MouseButton button, QPoint devicePixel) {
+    if (button == Qt::LeftButton) {
+        moveTo(devicePixel);
+        pickTarget();
+    } else if (button == Qt::RightButton) {
+        cancel();
     }
 }
 
 void FrozenScreenPicker::pickTarget() {
-    const QColor color = overlays_[screen_]->colorAt(pixel_);
-    finish();
-    emit picked(color);
+    const QColor color = screen_->pixels(QRect(pixel_, QSize(1, 1))).pixelColor(0, 0);
+    screen_->close();
+    if (color.alpha() == 255) {
+        emit picked(color);
+    } else {
+        emit cancelled();
+    }
 }
 
 void FrozenScreenPicker::cancel() {
-    finish();
+    screen_->close();
     emit cancelled();
-}
-
-void FrozenScreenPicker::finish() {
-    if (grabber_) {
-        grabber_->releaseKeyboard();
-        grabber_->releaseMouse();
-    }
-    for (const QPointer<LoupeOverlay> &overlay : overlays_) {
-        if (overlay) {
-            overlay->removeEventFilter(this);
-            overlay->close();
-        }
-    }
-    overlays_.clear();
-    grabber_.clear();
-    warpedTo_.reset();
 }
 
 } // namespace tintaro

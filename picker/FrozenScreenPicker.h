@@ -2,21 +2,25 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "picker/TrueColors.h"
+
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
-#include <optional>
-#include <vector>
+#include <QRect>
+
+class QWidget;
 
 namespace tintaro {
 
-class LoupeOverlay;
+class FrozenScreen;
 
 // Tintaro's own picker, for X11 without a portal: every screen frozen as it was, a cross-hair
 // and a loupe. A left click or Enter picks the pixel under the cross-hair, the arrow keys move it
-// by one pixel of the screen, Escape or a right click cancels. Mouse and keyboard are grabbed
-// while it is open and given back when it closes.
+// by one pixel of the screen, Escape or a right click cancels. Mouse and keyboard are held while
+// it is open and given back when it closes; where another program holds either, it closes at
+// once.
 class FrozenScreenPicker : public QObject {
     Q_OBJECT
 
@@ -24,34 +28,29 @@ public:
     explicit FrozenScreenPicker(QObject *parent = nullptr);
     ~FrozenScreenPicker() override;
 
-    // Does nothing while open.
-    void start();
-    bool isOpen() const { return !overlays_.empty(); }
+    // window: Tintaro's own, whose preview the frozen picture shows in its true colours (see
+    // TrueColors). Does nothing while open.
+    void start(QWidget *window, const TrueColors &trueColors);
+    bool isOpen() const;
 
 signals:
     void picked(const QColor &color);
     void cancelled();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void moveTo(QPointF globalLogical);
-    void step(QPoint deviceDelta);
-    void showTarget();
+    void showTrueColors(QWidget *window, const TrueColors &trueColors);
+    void moveTo(QPoint devicePixel);
+    void step(QPoint delta);
+    void onKey(Qt::Key key);
+    void onButton(Qt::MouseButton button, QPoint devicePixel);
     // The two ways the picker closes, each with its signal.
     void pickTarget();
     void cancel();
-    void finish();
 
-    std::vector<QPointer<LoupeOverlay>> overlays_;
-    QPointer<LoupeOverlay> grabber_;
-    // The pixel looked at: which overlay, and where on it in device pixels.
-    std::size_t screen_ = 0;
+    FrozenScreen *screen_;
+    // The pixel looked at, in the desktop's device pixels.
     QPoint pixel_;
-    // Where an arrow key put the pointer: the motion that this causes must not undo a step
-    // smaller than a logical pixel.
-    std::optional<QPoint> warpedTo_;
+    QFont font_;
 };
 
 } // namespace tintaro

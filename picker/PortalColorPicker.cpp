@@ -22,6 +22,9 @@ const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString ScreenshotInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
 const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
+// The pick a call was made for.
+const char PickProperty[] = "tintaroPick";
+
 // The interface version that brought PickColor.
 constexpr uint PickColorVersion = 2;
 
@@ -76,6 +79,7 @@ bool PortalColorPicker::pick(const QString &parentWindow) {
         return true;
     }
     state_ = State::Calling;
+    ++pickNumber_;
     if (version_ >= PickColorVersion) {
         callPickColor(parentWindow);
         return true;
@@ -85,6 +89,7 @@ bool PortalColorPicker::pick(const QString &parentWindow) {
         QStringLiteral("Get"));
     get << ScreenshotInterface << QStringLiteral("version");
     auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(get, CallTimeoutMs), this);
+    watcher->setProperty(PickProperty, pickNumber_);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, parentWindow](QDBusPendingCallWatcher *w) { onVersionReply(w, parentWindow); });
     return true;
@@ -93,6 +98,9 @@ bool PortalColorPicker::pick(const QString &parentWindow) {
 void PortalColorPicker::onVersionReply(QDBusPendingCallWatcher *watcher,
                                        const QString &parentWindow) {
     watcher->deleteLater();
+    if (!isCurrent(watcher)) {
+        return;
+    }
     const QDBusPendingReply<QDBusVariant> reply = *watcher;
     if (reply.isError()) {
         endWithError(reply.error());
@@ -111,17 +119,28 @@ void PortalColorPicker::callPickColor(const QString &parentWindow) {
     // Unique within this connection, so an old request's late answer never passes for this one.
     const QString token = QStringLiteral("tintaro%1").arg(++requestCount_);
     listenOn(RequestPath(bus_, token));
+    emit aboutToPick();
 
     QDBusMessage call = QDBusMessage::createMethodCall(
         PortalService, PortalPath, ScreenshotInterface, QStringLiteral("PickColor"));
     call << parentWindow << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, CallTimeoutMs), this);
+    watcher->setProperty(PickProperty, pickNumber_);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             &PortalColorPicker::onPickColorReply);
 }
 
+bool PortalColorPicker::isCurrent(QDBusPendingCallWatcher *watcher) const {
+    return state_ == State::Calling && watcher->property(PickProperty).toULongLong() == pickNumber_;
+}
+
+// The portal may send the Response before this reply (that is why the client listens first); the
+// pick has ended then, and its reply changes nothing.
 void PortalColorPicker::onPickColorReply(QDBusPendingCallWatcher *watcher) {
     watcher->deleteLater();
+    if (!isCurrent(watcher)) {
+        return;
+    }
     const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
     if (reply.isError()) {
         endWithError(reply.error());
@@ -152,6 +171,7 @@ void PortalColorPicker::onResponse(const QDBusMessage &message) {
                 ReadColor(qdbus_cast<QVariantMap>(arguments[1]).value(QStringLiteral("color")))) {
             stopListening();
             state_ = State::Idle;
+            ++pickNumber_;
             emit picked(*color);
             return;
         }
@@ -187,11 +207,13 @@ void PortalColorPicker::closeOpenRequest() {
     bus_.send(QDBusMessage::createMethodCall(PortalService, path, RequestInterface,
                                              QStringLiteral("Close")));
     state_ = State::Idle;
+    ++pickNumber_;
 }
 
 void PortalColorPicker::endWith(void (PortalColorPicker::*outcome)()) {
     stopListening();
     state_ = State::Idle;
+    ++pickNumber_;
     emit(this->*outcome)();
 }
 

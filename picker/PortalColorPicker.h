@@ -34,6 +34,8 @@ public:
     static constexpr int CallTimeoutMs = 10000;
 
 signals:
+    // The portal is about to be asked to pick: from now until the outcome it may read the screen.
+    void aboutToPick();
     void picked(const QColor &color);
     // The user cancelled, the answer made no sense, or the portal never took the request.
     void nothingPicked();
@@ -52,6 +54,8 @@ private:
     void callPickColor(const QString &parentWindow);
     void onVersionReply(QDBusPendingCallWatcher *watcher, const QString &parentWindow);
     void onPickColorReply(QDBusPendingCallWatcher *watcher);
+    // Whether a reply belongs to the pick under way: an ended or superseded pick's does not.
+    bool isCurrent(QDBusPendingCallWatcher *watcher) const;
     void listenOn(const QString &requestPath);
     void stopListening();
     void closeOpenRequest();
@@ -64,6 +68,8 @@ private:
     // 0 until the portal said it; the interface's version does not change while it runs.
     uint version_ = 0;
     quint64 requestCount_ = 0;
+    // Counts every start and end of a pick; the calls of a pick carry its number.
+    quint64 pickNumber_ = 0;
     QString requestPath_;
 };
 

@@ -22,6 +22,13 @@ QString ScreenColorPicker::unavailableReason() {
     return tr("The desktop offers no colour picker");
 }
 
+void ScreenColorPicker::endTrueColors() {
+    if (trueColorsOn_) {
+        trueColorsOn_ = false;
+        trueColors_(false);
+    }
+}
+
 void ScreenColorPicker::pickOwn() {
     if (!own_) {
         own_ = new FrozenScreenPicker(this);
@@ -35,7 +42,7 @@ void ScreenColorPicker::pickOwn() {
         connect(own_, &FrozenScreenPicker::picked, this, giveKeyboardBack);
         connect(own_, &FrozenScreenPicker::cancelled, this, giveKeyboardBack);
     }
-    own_->start();
+    own_->start(window_, trueColors_);
 }
 
 void ScreenColorPicker::setAvailable(bool available) {

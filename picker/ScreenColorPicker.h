@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "picker/TrueColors.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <utility>
 
 class QWidget;
 
@@ -16,7 +19,7 @@ class PortalColorPicker;
 
 // A colour from anywhere on the screen: the desktop's picker through the portal where there is
 // one, Tintaro's own on X11 where there is none or it fails. Nothing is asked of the session bus
-// before the first pick, so start-up does not pay for it.
+// before the first pick, so start-up does not pay for it, and nothing on it is waited for.
 class ScreenColorPicker : public QObject {
     Q_OBJECT
 
@@ -35,8 +38,12 @@ public:
     // for the portal's own rule).
     bool pick();
     bool isAvailable() const { return available_; }
-    // On Wayland, a look at the session bus for a portal; it leaves the portal itself unstarted.
+    // On Wayland, a look at the session bus for a portal, answered later through
+    // availabilityChanged; it leaves the portal itself unstarted. Asked again each time, so that
+    // a portal that starts after a failed pick is used.
     void checkAvailability();
+    // How the window shows its true colours while a pick reads the screen.
+    void setTrueColors(TrueColors trueColors) { trueColors_ = std::move(trueColors); }
     // Why picking is off, for the entries' tooltip.
     static QString unavailableReason();
 
@@ -46,6 +53,8 @@ signals:
 
 private:
     void onPortalFailed();
+    void onPortalAboutToPick();
+    void endTrueColors();
     void pickOwn();
     void setAvailable(bool available);
     PortalColorPicker *portal();
@@ -54,6 +63,10 @@ private:
     // On Wayland a client cannot read the screen; only the portal can.
     const bool ownPickerPossible_;
     bool available_ = true;
+    bool checking_ = false;
+    TrueColors trueColors_;
+    // Whether the window shows its true colours for the portal's pick.
+    bool trueColorsOn_ = false;
     PortalColorPicker *portal_ = nullptr;
     FrozenScreenPicker *own_ = nullptr;
 };

@@ -5,8 +5,9 @@
 #include "picker/ScreenColorPicker.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusReply>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -16,6 +17,14 @@ namespace tintaro {
 // where the portal fails and the screen can be read (X11).
 
 namespace {
+
+const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+
+QDBusMessage BusCall(const QString &method) {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                          QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"), method);
+}
 
 bool OnWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
@@ -38,7 +47,14 @@ ScreenColorPicker::ScreenColorPicker(QWidget *window)
 PortalColorPicker *ScreenColorPicker::portal() {
     if (!portal_) {
         portal_ = new PortalColorPicker(QDBusConnection::sessionBus(), this);
-        connect(portal_, &PortalColorPicker::picked, this, &ScreenColorPicker::picked);
+        connect(portal_, &PortalColorPicker::aboutToPick, this,
+                &ScreenColorPicker::onPortalAboutToPick);
+        connect(portal_, &PortalColorPicker::picked, this, [this](const QColor &color) {
+            endTrueColors();
+            emit picked(color);
+        });
+        connect(portal_, &PortalColorPicker::nothingPicked, this,
+                &ScreenColorPicker::endTrueColors);
         connect(portal_, &PortalColorPicker::failed, this, &ScreenColorPicker::onPortalFailed);
     }
     return portal_;
@@ -51,7 +67,16 @@ bool ScreenColorPicker::pick() {
     return portal()->pick(PortalParent(window_));
 }
 
+// The portal reads the screen itself, at a moment this program does not learn, so the window
+// shows its true colours for as long as the portal's picker is open.
+void ScreenColorPicker::onPortalAboutToPick() {
+    if (trueColors_ && !trueColorsOn_) {
+        trueColorsOn_ = trueColors_(true);
+    }
+}
+
 void ScreenColorPicker::onPortalFailed() {
+    endTrueColors();
     if (ownPickerPossible_) {
         pickOwn();
     } else {
@@ -59,21 +84,40 @@ void ScreenColorPicker::onPortalFailed() {
     }
 }
 
+// Two questions, each answered later: is the portal running, and if not, can the bus start it. A
+// look that is under way is not asked again.
 void ScreenColorPicker::checkAvailability() {
-    if (ownPickerPossible_ || !available_) {
+    if (ownPickerPossible_ || checking_) {
         return;
     }
-    const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
-    const QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-    if (!bus) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
         setAvailable(false);
         return;
     }
-    if (bus->isServiceRegistered(service).value()) {
-        return;
-    }
-    const QDBusReply<QStringList> activatable = bus->activatableServiceNames();
-    setAvailable(activatable.isValid() && activatable.value().contains(service));
+    checking_ = true;
+    QDBusMessage running = BusCall(QStringLiteral("NameHasOwner"));
+    running << PortalService;
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(running), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, bus](QDBusPendingCallWatcher *w) {
+                w->deleteLater();
+                const QDBusPendingReply<bool> reply = *w;
+                if (reply.isValid() && reply.value()) {
+                    checking_ = false;
+                    setAvailable(true);
+                    return;
+                }
+                auto *startable = new QDBusPendingCallWatcher(
+                    bus.asyncCall(BusCall(QStringLiteral("ListActivatableNames"))), this);
+                connect(startable, &QDBusPendingCallWatcher::finished, this,
+                        [this](QDBusPendingCallWatcher *s) {
+                            s->deleteLater();
+                            const QDBusPendingReply<QStringList> names = *s;
+                            checking_ = false;
+                            setAvailable(names.isValid() && names.value().contains(PortalService));
+                        });
+            });
 }
 
 } // namespace tintaro

@@ -6,10 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <cstddef>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tintaro {
 
@@ -17,10 +20,22 @@ namespace {
 
 // QDir::homePath() falls back to "/" when HOME is unset or empty, which would put the user's
 // folder in /.config; a program started from a service or a bare `env -i` has no HOME but still has
-// an account.
+// an account. getpwuid_r, since the panel may be read on a thread of its own (PanelTextReader).
 QString AccountHome() {
-    const struct passwd *account = ::getpwuid(::getuid());
-    return account && account->pw_dir ? QFile::decodeName(account->pw_dir) : QString();
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    // A bound, so that an account database that keeps answering ERANGE can't take all memory.
+    constexpr std::size_t MostBuffer = std::size_t(1) << 20;
+    std::vector<char> buffer(suggested > 0 ? std::size_t(suggested) : std::size_t(16384));
+    while (true) {
+        struct passwd account {};
+        struct passwd *found = nullptr;
+        const int error = ::getpwuid_r(::getuid(), &account, buffer.data(), buffer.size(), &found);
+        if (error == ERANGE && buffer.size() < MostBuffer) {
+            buffer.resize(2 * buffer.size());
+            continue;
+        }
+        return error == 0 && found && found->pw_dir ? QFile::decodeName(found->pw_dir) : QString();
+    }
 }
 
 } // namespace

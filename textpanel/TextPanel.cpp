@@ -57,6 +57,12 @@ QString WithCrLfBreaks(QString text) {
     if (loneBreaks == 0) {
         return text;
     }
+    // A file of CR LF lines cut at the limit between the CR and the LF of a break ends on a lone
+    // CR: it needs its LF back, not a copy of the whole text.
+    if (loneBreaks == 1 && in[size - 1] == u'\r') {
+        text.append(u'\n');
+        return text;
+    }
     QString out(size + loneBreaks, Qt::Uninitialized);
     char16_t *o = reinterpret_cast<char16_t *>(out.data());
     for (qsizetype i = 0; i < size; ++i) {

@@ -20,4 +20,7 @@ trap 'rm -rf "$scratch"' EXIT
 export GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null
 "$git" init --quiet "$scratch/repo"
 export GIT_DIR=$scratch/repo/.git GIT_WORK_TREE=$root
+# Every file not ignored goes into its index, as an intent only (no content is copied): with the
+# folders untracked, git would not name the ignored ones inside them (tests/e2e/__pycache__/).
+"$git" add --intent-to-add --all
 "$reuse" --root "$root" lint

@@ -20,13 +20,22 @@ for arg in "$@"; do
     esac
 done
 
+# The program's own view of a fresh account: the caller's text.txt (in ~/.config/tintaro or
+# $XDG_CONFIG_HOME/tintaro), settings and caches stay out of the README's pictures, which show the
+# design's message for a missing text.txt.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tintaro-screenshot.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache \
+    XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
 # Big enough for the window at twice its size. -noreset keeps the Xft.dpi that xrdb sets: by
 # default the server forgets it when xrdb, its only client, disconnects.
 exec 3< <(Xvfb -displayfd 1 -noreset -screen 0 2048x1536x24 -nolisten tcp 2>/dev/null)
 read -r display <&3
 xvfb_pid=$!
 app_pid=
-trap 'kill $app_pid "$xvfb_pid" 2>/dev/null || true' EXIT
+trap 'kill $app_pid "$xvfb_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export DISPLAY=:$display
 
 if [ -n "$xft_dpi" ]; then

@@ -16,8 +16,10 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # README.md's install commands name the first three lists too; tests/setup/test_setup.py keeps
 # them equal.
 # The plain build without a preset: the compiler, Qt and its translation tools, fontconfig (which
-# finds the window's face by any of its names), python3 for the icons.
-program_packages=(cmake g++ make python3 qt6-base-dev qt6-tools-dev qt6-l10n-tools libfontconfig-dev)
+# finds the window's face by any of its names), python3 for the icons, libxcb (the own screen
+# picker talks to the X server).
+program_packages=(cmake g++ make python3 qt6-base-dev qt6-tools-dev qt6-l10n-tools libfontconfig-dev
+    libxcb1-dev)
 # The release preset on top: dpkg-buildflags and dpkg-shlibdeps, and `file`, without which
 # cpack's DEB generator stops.
 package_packages=(dpkg-dev file)
@@ -101,7 +103,7 @@ if [ ${#root_step[@]} -gt 0 ]; then
     if [ "$(id -u)" -ne 0 ]; then
         # A fresh Debian installed with a root password has no sudo at all.
         if ! command -v sudo >/dev/null 2>&1; then
-            needs=${missing[*]:+the Debian packages ${missing[*]}}
+            needs=${missing[*]:+${#missing[@]} Debian packages}
             needs+=${missing[*]:+${absent[*]:+ and }}${absent[*]:+the locales ${absent[*]}}
             {
                 echo "$0 needs root once, for $needs, and there is no sudo here."

@@ -5,7 +5,10 @@
 
 #include "model/Apca.h"
 #include "model/ColorCodes.h"
+#include "model/Oklab.h"
+#include "model/PairCheck.h"
 #include "window/ColorVisionViews.h"
+#include "window/ReadableSuggestions.h"
 
 #include <QCoreApplication>
 
@@ -41,10 +44,35 @@ QString ApcaLine(double lc) {
     return line.arg(ToQString(FormatApcaContrast(lc)));
 }
 
+QString SuggestionLine(const std::optional<ReadableColor> &suggestion, bool forText) {
+    if (!suggestion) {
+        // Only a view can leave no colour at all: in normal vision black or white always reads.
+        return forText ? QCoreApplication::translate(
+                             "ContrastSummary",
+                             "No text colour reaches AA normal text here and in this view")
+                       : QCoreApplication::translate(
+                             "ContrastSummary",
+                             "No background colour reaches AA normal text here and in this view");
+    }
+    const Rgb c = suggestion->color;
+    const QString code = ToQString(FormatColorCode(c.red, c.green, c.blue));
+    const QString distance = ToQString(FormatDeltaE(suggestion->deltaE));
+    return (forText ? QCoreApplication::translate("ContrastSummary",
+                                                  "Nearest readable text colour: #%1 (ΔE_OK %2)")
+                    : QCoreApplication::translate(
+                          "ContrastSummary", "Nearest readable background colour: #%1 (ΔE_OK %2)"))
+        .arg(code, distance);
+}
+
 } // namespace
 
+bool IsReadable(Rgb text, Rgb background, ColorVision view) {
+    return CheckPair(text, background, ReadableSuggestions::goalFor(view), false).reachesGoal;
+}
+
 // One template and one pass of arg(): the summary is rebuilt on every step of a bar.
-QString ContrastSummary(Rgb text, Rgb background, ColorVision view) {
+QString ContrastSummary(Rgb text, Rgb background, ColorVision view,
+                        const SuggestedColors *suggestions) {
     const double ratio = ContrastRatio(text, background);
     const ContrastVerdicts verdicts = JudgeContrast(ratio);
     const QString passes = QCoreApplication::translate("ContrastSummary", "passes");
@@ -55,22 +83,21 @@ QString ContrastSummary(Rgb text, Rgb background, ColorVision view) {
                                                        "AA normal text: %2\n"
                                                        "AA large text: %3\n"
                                                        "AAA normal text: %4\n"
-                                                       "AAA large text: %5")
+                                                       "AAA large text: %5\n"
+                                                       "Non-text contrast: %6")
             .arg(ToQString(FormatContrastRatio(ratio)), verdicts.aaNormalText ? passes : fails,
                  verdicts.aaLargeText ? passes : fails, verdicts.aaaNormalText ? passes : fails,
-                 verdicts.aaaLargeText ? passes : fails);
-    if (!verdicts.aaNormalText) {
-        const LightnessFix fix = NearestPassingTextColor(text, background);
-        const QString code =
-            ToQString(FormatColorCode(fix.color.red, fix.color.green, fix.color.blue));
+                 verdicts.aaaLargeText ? passes : fails, verdicts.nonText ? passes : fails);
+    if (!IsReadable(text, background, view)) {
         summary += u'\n';
-        summary +=
-            (fix.darker
-                 ? QCoreApplication::translate(
-                       "ContrastSummary", "Nearest text colour for AA normal text: #%1 (darker)")
-                 : QCoreApplication::translate(
-                       "ContrastSummary", "Nearest text colour for AA normal text: #%1 (lighter)"))
-                .arg(code);
+        if (!suggestions) {
+            summary += QCoreApplication::translate("ContrastSummary",
+                                                   "Nearest readable colours: being worked out");
+        } else {
+            summary += SuggestionLine(suggestions->text, true);
+            summary += u'\n';
+            summary += SuggestionLine(suggestions->background, false);
+        }
     }
 
     // APCA beside the verdicts, never in place of them.

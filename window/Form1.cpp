@@ -7,6 +7,7 @@
 #include "model/ColorCodes.h"
 #include "model/ColorVision.h"
 #include "model/Contrast.h"
+#include "textpanel/PanelTextReader.h"
 #include "textpanel/TextFile.h"
 #include "textpanel/TextPanel.h"
 #include "window/AccessKeyLabel.h"
@@ -16,6 +17,7 @@
 #include "window/ContrastSummary.h"
 #include "window/DesignFont.h"
 #include "window/PreviewActions.h"
+#include "window/ReadableSuggestions.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -33,6 +35,7 @@
 #include <QToolTip>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 
 namespace tintaro {
 
@@ -66,8 +69,12 @@ QString ToQString(const std::u16string &text) {
 } // namespace
 
 Form1::Form1(QWidget *parent)
+    : Form1(static_cast<PanelTextReader *>(nullptr), parent) {}
+
+Form1::Form1(PanelTextReader *panelText, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint)
+    , panelText_(panelText) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption);
     setWindowIcon(QIcon(QPixmap(tintaro_xpm)));
@@ -87,8 +94,11 @@ Form1::Form1(QWidget *parent)
     setFont(DesignFont(8.25));
     Form_Load();
     createColorVisionViews();
+    suggestions_ = new ReadableSuggestions(this);
+    connect(suggestions_, &ReadableSuggestions::ready, this, &Form1::updateContrast);
     actions_ = new PreviewActions(this, {{Hs1, Hs2, Hs3}, {Hs4, Hs5, Hs6}, Text1, Text2, Text3},
-                                  Label17->plainText(), views_);
+                                  sampleText_, views_, suggestions_,
+                                  [this](bool on) { return showTrueColors(on); });
     updateContrast();
 
     // The client area is what is centred. setGeometry places the client area itself, where move()
@@ -290,8 +300,11 @@ void Form1::Form_Load() {
 }
 
 void Form1::LoadTextPanel() {
-    const PanelText panel = ReadPanelText(QCoreApplication::applicationDirPath());
+    const QString programDirectory = QCoreApplication::applicationDirPath();
+    const PanelText panel = panelText_ ? std::exchange(panelText_, nullptr)->take(programDirectory)
+                                       : ReadPanelText(programDirectory);
     Label17->setText(panel.text);
+    sampleText_ = panel.text;
     // The missing-file message asks the user to create text.txt; the hint says where, since the
     // folder of an installed program is not theirs to write to. The panel's tooltip shows it below
     // the contrast.
@@ -395,11 +408,21 @@ void Form1::createColorVisionViews() {
 
 QColor Form1::seenColor(int red, int green, int blue) const {
     const ColorVision view = views_->current();
-    if (view == ColorVision::Normal) {
+    if (view == ColorVision::Normal || trueColors_) {
         return FromPacked(PackRgb(red, green, blue));
     }
     const Rgb seen = SimulateColorVision(view, {red, green, blue});
     return FromPacked(PackRgb(seen.red, seen.green, seen.blue));
+}
+
+// A pick from the preview takes its real colours, not those a colour-vision view shows.
+bool Form1::showTrueColors(bool on) {
+    if (views_->current() == ColorVision::Normal) {
+        return false;
+    }
+    trueColors_ = on;
+    showColorVision();
+    return true;
 }
 
 // Only the preview changes: the codes and the tag, which the user may have edited by hand, stay.
@@ -419,7 +442,12 @@ void Form1::updateContrast() {
     const Rgb text{colors_.FontRed, colors_.FontGreen, colors_.FontBlue};
     const Rgb background{colors_.BgRed, colors_.BgGreen, colors_.BgBlue};
     actions_->updateStates(text, background);
-    const QString summary = ContrastSummary(text, background, views_->current());
+    const ColorVision view = views_->current();
+    // Known at once for a pair seen lately; otherwise the summary says so until ready() comes.
+    const std::optional<SuggestedColors> suggestions =
+        suggestions_->lookUp({text, background, view});
+    const QString summary =
+        ContrastSummary(text, background, view, suggestions ? &*suggestions : nullptr);
     setAccessibleDescription(summary);
     if (tipTarget_ && QToolTip::isVisible() && QToolTip::text() == tipText_) {
         tipText_ = previewToolTip(summary, tipTarget_);

@@ -19,7 +19,9 @@ namespace tintaro {
 class AccessKeyLabel;
 class ChannelScrollBar;
 class ColorVisionViews;
+class PanelTextReader;
 class PreviewActions;
+class ReadableSuggestions;
 
 // The one window: control panel and live preview at once. Its background shows the chosen
 // background colour and every label on it the chosen text colour.
@@ -28,6 +30,9 @@ class Form1 : public QWidget {
 
 public:
     explicit Form1(QWidget *parent = nullptr);
+    // With text.txt already being read since the start of the program: the panel takes that
+    // reading (when it was made for the folder Qt gives) instead of reading the file itself.
+    explicit Form1(PanelTextReader *panelText, QWidget *parent = nullptr);
 
     // The colour the client area is painted with.
     QColor backColor() const { return backColor_; }
@@ -67,6 +72,9 @@ private:
     void createColorVisionViews();
     QColor seenColor(int red, int green, int blue) const;
     void showColorVision();
+    // While a pick reads the screen, the preview in its true colours whatever the view; whether
+    // that changed anything.
+    bool showTrueColors(bool on);
 
     void updateContrast();
     QString previewToolTip(const QString &summary, const QWidget *hovered) const;
@@ -76,8 +84,15 @@ private:
     QColor backColor_ = Qt::black;
     // Where the user can create text.txt when none was found; empty otherwise.
     QString textFileHint_;
+    // The panel's text as read, for the sample: the panel shows "&" as an access key's mark.
+    QString sampleText_;
+    // The early reading of text.txt, if any: only while the constructor runs.
+    PanelTextReader *panelText_ = nullptr;
     ColorVisionViews *views_ = nullptr;
+    ReadableSuggestions *suggestions_ = nullptr;
     PreviewActions *actions_ = nullptr;
+    // While a pick reads the screen: the preview in its true colours, whatever the view.
+    bool trueColors_ = false;
     // The preview part under the pointer while its tooltip is open, so that a step of a bar can
     // bring the open tooltip up to date.
     QPointer<QWidget> tipTarget_;

@@ -8,7 +8,9 @@
 #include "model/ColorCodes.h"
 #include "picker/ScreenColorPicker.h"
 #include "window/ColorVisionViews.h"
+#include "window/ContrastSummary.h"
 #include "window/PreviewMenu.h"
+#include "window/ReadableSuggestions.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -26,12 +28,15 @@
 namespace tintaro {
 
 PreviewActions::PreviewActions(QWidget *window, const Controls &controls, const QString &sampleText,
-                               ColorVisionViews *views)
+                               ColorVisionViews *views, ReadableSuggestions *suggestions,
+                               TrueColors trueColors)
     : QObject(window)
     , window_(window)
     , controls_(controls)
     , sampleText_(sampleText)
-    , views_(views) {
+    , views_(views)
+    , suggestions_(suggestions)
+    , trueColors_(std::move(trueColors)) {
     createActions();
 }
 
@@ -51,6 +56,8 @@ void PreviewActions::createActions() {
          &PreviewActions::swapAction_, false},
         {QT_TR_NOOP("Use &Nearest Readable Text Colour"), Qt::Key_R,
          &PreviewActions::useNearestTextColor, &PreviewActions::nearestAction_, false},
+        {QT_TR_NOOP("Use Nearest Readable Bac&kground Colour"), Qt::Key_G,
+         &PreviewActions::useNearestBackgroundColor, &PreviewActions::nearestBgAction_, false},
         {QT_TR_NOOP("Copy Sample as &HTML"), Qt::Key_H, &PreviewActions::copySampleAsHtml,
          &PreviewActions::copyHtmlAction_, true},
         {QT_TR_NOOP("Copy &as CSS"), Qt::Key_C, &PreviewActions::copyAsCss,
@@ -123,7 +130,9 @@ void PreviewActions::showTagMenu(const QPoint &pos) {
 }
 
 void PreviewActions::updateStates(Rgb text, Rgb background) {
-    nearestAction_->setEnabled(!JudgeContrast(ContrastRatio(text, background)).aaNormalText);
+    const bool readable = IsReadable(text, background, views_->current());
+    nearestAction_->setEnabled(!readable);
+    nearestBgAction_->setEnabled(!readable);
     swapAction_->setEnabled(text != background);
 }
 
@@ -164,6 +173,7 @@ ScreenColorPicker *PreviewActions::screenPicker() {
         });
         connect(screenPicker_, &ScreenColorPicker::availabilityChanged, this,
                 &PreviewActions::updateScreenPickActions);
+        screenPicker_->setTrueColors(trueColors_);
     }
     return screenPicker_;
 }
@@ -195,10 +205,15 @@ void PreviewActions::updateScreenPickActions(bool available) {
 
 // The clipboard's own transfer is whole, but only its first PasteReadLimit code units are read.
 void PreviewActions::pasteColors() {
-    PastedColors pasted = ReadPastedColors(QGuiApplication::clipboard()->text());
+    PastedColors pasted = ReadPastedColors(QGuiApplication::clipboard()->mimeData());
     if (pasted.problem != PasteProblem::None) {
         showPasteProblem(pasted.problem);
         return;
+    }
+    // A refusal still showing would gainsay the colours now set; the preview's own tooltip stays,
+    // and follows them.
+    if (QToolTip::isVisible() && QToolTip::text() == shownProblem_) {
+        QToolTip::hideText();
     }
     if (pasted.alone) {
         const QWidget *focus = window_->focusWidget();
@@ -226,11 +241,16 @@ void PreviewActions::showPasteProblem(PasteProblem problem) {
         message = tr("The clipboard holds several colours without saying which is the background "
                      "and which the text");
         break;
+    case PasteProblem::Unsupported:
+        message = tr("The clipboard's colour is written in a way Tintaro does not read, such as "
+                     "color-mix() or var()");
+        break;
     case PasteProblem::NoColour:
     case PasteProblem::None:
         message = tr("The clipboard holds no colour");
         break;
     }
+    shownProblem_ = message;
     QPoint at = QCursor::pos();
     if (!window_->rect().contains(window_->mapFromGlobal(at))) {
         const QWidget *anchor = window_->focusWidget() ? window_->focusWidget() : window_;
@@ -247,14 +267,28 @@ void PreviewActions::swapColors() {
     setFontBars(background);
 }
 
-// The colour the contrast hint names, so that the action does what the tooltip says.
+// The colours the contrast summary names, so that the actions do what the tooltip says; a pair
+// that already reads well, or for which no colour does, changes nothing.
 void PreviewActions::useNearestTextColor() {
     const Rgb text = textRgb();
     const Rgb background = backgroundRgb();
-    if (JudgeContrast(ContrastRatio(text, background)).aaNormalText) {
+    if (IsReadable(text, background, views_->current())) {
         return;
     }
-    setFontBars(NearestPassingTextColor(text, background).color);
+    if (const auto nearest = suggestions_->now({text, background, views_->current()}).text) {
+        setFontBars(nearest->color);
+    }
+}
+
+void PreviewActions::useNearestBackgroundColor() {
+    const Rgb text = textRgb();
+    const Rgb background = backgroundRgb();
+    if (IsReadable(text, background, views_->current())) {
+        return;
+    }
+    if (const auto nearest = suggestions_->now({text, background, views_->current()}).background) {
+        setBgBars(nearest->color);
+    }
 }
 
 // From the colours themselves, not from the code boxes: the sample shows what the window shows,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/Contrast.h"
+#include "picker/TrueColors.h"
 
 #include <QList>
 #include <QObject>
@@ -20,6 +21,7 @@ class QWidget;
 namespace tintaro {
 
 class ColorVisionViews;
+class ReadableSuggestions;
 enum class PasteProblem;
 class ScreenColorPicker;
 
@@ -39,9 +41,12 @@ public:
     };
 
     // window: where the shortcuts work and the menus open. sampleText: the panel's text as read,
-    // for Copy Sample as HTML. views: the submenu that ends the preview's menu.
+    // for Copy Sample as HTML. views: the submenu that ends the preview's menu, and the view the
+    // nearest readable colours have to hold in. suggestions: where those colours come from.
+    // trueColors: how a pick has the window show its true colours while it reads the screen.
     PreviewActions(QWidget *window, const Controls &controls, const QString &sampleText,
-                   ColorVisionViews *views);
+                   ColorVisionViews *views, ReadableSuggestions *suggestions,
+                   TrueColors trueColors);
 
     // Entries that cannot act now are disabled: called whenever a colour changes.
     void updateStates(Rgb text, Rgb background);
@@ -77,19 +82,25 @@ private:
     void showPasteProblem(PasteProblem problem);
     void swapColors();
     void useNearestTextColor();
+    void useNearestBackgroundColor();
     void copySampleAsHtml();
     void copyAsCss();
 
     QWidget *window_;
     Controls controls_;
     QString sampleText_;
+    // The last refusal of a paste, which a paste that applies takes away.
+    QString shownProblem_;
     ColorVisionViews *views_;
+    ReadableSuggestions *suggestions_;
+    TrueColors trueColors_;
 
     QAction *pickBgAction_ = nullptr;
     QAction *pickFontAction_ = nullptr;
     QAction *pasteAction_ = nullptr;
     QAction *swapAction_ = nullptr;
     QAction *nearestAction_ = nullptr;
+    QAction *nearestBgAction_ = nullptr;
     QAction *copyHtmlAction_ = nullptr;
     QAction *copyCssAction_ = nullptr;
     // The preview menu's entries, nullptr for a separator.

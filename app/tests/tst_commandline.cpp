@@ -19,6 +19,8 @@ private slots:
     void lacksDisplayOnlyWhenThePlatformNeedsOneAndNoneIsNamed();
     void refusesUnknownOptionsAndStrayArguments_data();
     void refusesUnknownOptionsAndStrayArguments();
+    void badArgumentsWinOverAMissingDisplay_data();
+    void badArgumentsWinOverAMissingDisplay();
     void namesTheDisplayQtWillOpen_data();
     void namesTheDisplayQtWillOpen();
     void scaleFactorMustLeaveAWindowToSee_data();
@@ -62,7 +64,8 @@ void tst_CommandLine::answersHelpAndVersionOnStandardOutput() {
     const StartAnswer help = tintaro::AnswerWithoutWindow({"tintaro", "-style", "x", "--help"});
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.standardError.isEmpty());
-    for (const char *listed : {"--help", "--version", "text.txt", "-style"}) {
+    for (const char *listed : {"--help", "--version", "text.txt", "-style", "--check", "--json",
+                               "--level", "--view", "--keep-hue", "--no-suggest"}) {
         QVERIFY2(help.standardOutput.contains(QLatin1String(listed)), listed);
     }
 
@@ -125,6 +128,9 @@ void tst_CommandLine::refusesUnknownOptionsAndStrayArguments_data() {
     QTest::newRow("unknown single-dash word") << QStringList{"tintaro", "-nosuch"} << "nosuch";
     QTest::newRow("a file name") << QStringList{"tintaro", "text.txt"} << "text.txt";
     QTest::newRow("after --") << QStringList{"tintaro", "--", "--help"} << "--help";
+    // The options of --check mean nothing to the window.
+    QTest::newRow("--json alone") << QStringList{"tintaro", "--json"} << "json";
+    QTest::newRow("--level alone") << QStringList{"tintaro", "--level", "aaa"} << "level";
 }
 
 void tst_CommandLine::refusesUnknownOptionsAndStrayArguments() {
@@ -141,6 +147,43 @@ void tst_CommandLine::refusesUnknownOptionsAndStrayArguments() {
     QVERIFY2(answer->standardError.contains(u'\'' + named + u'\''),
              qPrintable(answer->standardError));
     QVERIFY(answer->standardError.contains("--help"));
+}
+
+void tst_CommandLine::badArgumentsWinOverAMissingDisplay_data() {
+    QTest::addColumn<QStringList>("arguments"); // as the program receives them
+    QTest::addColumn<QString>("named");         // what the refusal names; empty: no display
+
+    QTest::newRow("unknown long option") << QStringList{"tintaro", "--bogus"} << "bogus";
+    QTest::newRow("after Qt's own")
+        << QStringList{"tintaro", "-style", "fusion", "-nosuch"} << "nosuch";
+    QTest::newRow("a file name") << QStringList{"tintaro", "text.txt"} << "text.txt";
+    // Qt takes these out once its window system starts, with a display; here they are still
+    // there, and are no bad arguments.
+    QTest::newRow("Qt's options with values")
+        << QStringList{"tintaro", "-style",           "fusion", "-stylesheet=a.qss", "-name",
+                       "x",       "-qwindowgeometry", "10x10",  "-platform",         "xcb"}
+        << QString();
+    QTest::newRow("Qt's flags") << QStringList{"tintaro", "-reverse", "--nograb"} << QString();
+}
+
+// The same command gives the same answer in any session: a bad command line is refused (2)
+// before a missing or silent display is named (1).
+void tst_CommandLine::badArgumentsWinOverAMissingDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    // Refused before the window system starts, a display or not.
+    QCOMPARE(tintaro::RefusesCommandLine(arguments), !named.isEmpty());
+    const StartAnswer answer = tintaro::AnswerWithoutWindow(arguments);
+    QVERIFY(answer.standardOutput.isEmpty());
+    if (named.isEmpty()) {
+        QCOMPARE(answer.exitCode, tintaro::ExitNoDisplay);
+        QVERIFY2(answer.standardError.contains("WAYLAND_DISPLAY"),
+                 qPrintable(answer.standardError));
+        return;
+    }
+    QCOMPARE(answer.exitCode, tintaro::ExitBadArguments);
+    QVERIFY2(answer.standardError.contains(u'\'' + named + u'\''),
+             qPrintable(answer.standardError));
 }
 
 void tst_CommandLine::namesTheDisplayQtWillOpen_data() {

@@ -32,32 +32,193 @@
         <translation>不合格</translation>
     </message>
     <message>
-        <source>Contrast %1
-AA normal text: %2
-AA large text: %3
-AAA normal text: %4
-AAA large text: %5</source>
-        <translation>コントラスト比 %1
-AA 通常サイズの文字: %2
-AA 大きな文字: %3
-AAA 通常サイズの文字: %4
-AAA 大きな文字: %5</translation>
-    </message>
-    <message>
-        <source>Nearest text colour for AA normal text: #%1 (darker)</source>
-        <translation>AA 通常サイズの文字に合格する最も近い文字色: #%1（暗く）</translation>
-    </message>
-    <message>
-        <source>Nearest text colour for AA normal text: #%1 (lighter)</source>
-        <translation>AA 通常サイズの文字に合格する最も近い文字色: #%1（明るく）</translation>
-    </message>
-    <message>
         <source>Colour vision: %1</source>
         <translation>色覚の見え方: %1</translation>
     </message>
     <message>
         <source>Contrast in this view: %1</source>
         <translation>この見え方でのコントラスト比 %1</translation>
+    </message>
+    <message>
+        <source>No text colour reaches AA normal text here and in this view</source>
+        <translation>通常の見え方とこの見え方の両方で AA 通常サイズの文字に合格する文字色はありません</translation>
+    </message>
+    <message>
+        <source>No background colour reaches AA normal text here and in this view</source>
+        <translation>通常の見え方とこの見え方の両方で AA 通常サイズの文字に合格する背景色はありません</translation>
+    </message>
+    <message>
+        <source>Nearest readable text colour: #%1 (ΔE_OK %2)</source>
+        <translation>最も近い読みやすい文字色: #%1（ΔE_OK %2）</translation>
+    </message>
+    <message>
+        <source>Nearest readable background colour: #%1 (ΔE_OK %2)</source>
+        <translation>最も近い読みやすい背景色: #%1（ΔE_OK %2）</translation>
+    </message>
+    <message>
+        <source>Contrast %1
+AA normal text: %2
+AA large text: %3
+AAA normal text: %4
+AAA large text: %5
+Non-text contrast: %6</source>
+        <translation>コントラスト比 %1
+AA 通常サイズの文字: %2
+AA 大きな文字: %3
+AAA 通常サイズの文字: %4
+AAA 大きな文字: %5
+文字以外のコントラスト: %6</translation>
+    </message>
+    <message>
+        <source>Nearest readable colours: being worked out</source>
+        <translation>最も近い読みやすい色: 計算中</translation>
+    </message>
+</context>
+<context>
+    <name>tintaro::ColorCheck</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA 通常サイズの文字</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA 大きな文字</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA 通常サイズの文字</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA 大きな文字</translation>
+    </message>
+    <message>
+        <source>non-text contrast</source>
+        <translation>文字以外のコントラスト</translation>
+    </message>
+    <message>
+        <source>%1, also in %2</source>
+        <translation>%1（%2 でも）</translation>
+    </message>
+    <message>
+        <source>%1, same hue</source>
+        <translation>%1、同じ色相</translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>不合格</translation>
+    </message>
+    <message>
+        <source>%1 on %2
+Contrast %3
+AA normal text: %4
+AA large text: %5
+AAA normal text: %6
+AAA large text: %7
+Non-text contrast: %8
+</source>
+        <translation>%2 の上の %1
+コントラスト比 %3
+AA 通常サイズの文字: %4
+AA 大きな文字: %5
+AAA 通常サイズの文字: %6
+AAA 大きな文字: %7
+文字以外のコントラスト: %8
+</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1
+</source>
+        <translation>APCA Lc %1
+</translation>
+    </message>
+    <message>
+        <source>%1: %2
+</source>
+        <translation>%1: %2
+</translation>
+    </message>
+    <message>
+        <source>Goal %1: %2
+</source>
+        <translation>目標 %1: %2
+</translation>
+    </message>
+    <message>
+        <source>reached</source>
+        <translation>達成</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>未達</translation>
+    </message>
+    <message>
+        <source>Nearest text colour: %1 (ΔE_OK %2)</source>
+        <translation>最も近い読みやすい文字色: %1（ΔE_OK %2）</translation>
+    </message>
+    <message>
+        <source>No text colour reaches the goal</source>
+        <translation>目標に届く文字色はありません</translation>
+    </message>
+    <message>
+        <source>Nearest background colour: %1 (ΔE_OK %2)</source>
+        <translation>最も近い読みやすい背景色: %1（ΔE_OK %2）</translation>
+    </message>
+    <message>
+        <source>No background colour reaches the goal</source>
+        <translation>目標に届く背景色はありません</translation>
+    </message>
+    <message>
+        <source>%1: cannot read &quot;%2&quot; as TEXT on BACKGROUND, each one opaque colour</source>
+        <translation>%1: 「%2」を TEXT on BACKGROUND（それぞれ不透明な色一つ）として読めません</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message>
+        <source>%1: longer than %2 bytes, no pair of colours</source>
+        <translation>%1: %2 バイトを超えていて、色の組ではありません</translation>
+    </message>
+    <message>
+        <source>Checks pairs of colours instead of opening the window: each argument, or else each line of standard input, is &quot;TEXT on BACKGROUND&quot; in any form a pasted colour takes. Prints the ratio, the verdicts, APCA Lc, the ratio in each colour-vision view and the nearest readable text and background colours. Exits with 0 when every pair reaches the level, 1 when some do not, 2 when some line cannot be read.</source>
+        <translation>ウィンドウを開かずに色の組を調べます。引数の一つ一つ、引数がなければ標準入力の各行が「TEXT on BACKGROUND」（貼り付けで読める形の色）です。コントラスト比、判定、APCA Lc、色覚の見え方ごとのコントラスト比、最も近い読みやすい文字色と背景色を出力します。終了ステータスは、すべての組がレベルに届けば 0、届かない組があれば 1、読めない行があれば 2 です。</translation>
+    </message>
+    <message>
+        <source>With --check: one JSON object a line.</source>
+        <translation>--check と共に: 1 行に JSON オブジェクト一つ。</translation>
+    </message>
+    <message>
+        <source>With --check: the level the suggestions and the exit status aim at: aa (the default), aa-large, aaa, aaa-large or non-text.</source>
+        <translation>--check と共に: 提案と終了ステータスが目指すレベル。aa（既定）、aa-large、aaa、aaa-large、non-text のいずれか。</translation>
+    </message>
+    <message>
+        <source>With --check: the pair has to reach the level in this colour-vision view too (protanopia, deuteranopia, tritanopia, achromatopsia, or all of them), for the suggestions and the exit status; may be given more than once.</source>
+        <translation>--check と共に: 提案と終了ステータスについて、この色覚の見え方（protanopia、deuteranopia、tritanopia、achromatopsia、またはそのすべての all）でもレベルに届くことを求めます。複数回指定できます。</translation>
+    </message>
+    <message>
+        <source>With --check: suggest only colours within 1 degree of the original&apos;s OKLCH hue (greys for a grey).</source>
+        <translation>--check と共に: 元の色の OKLCH 色相から 1 度以内の色だけを提案します（灰色には灰色）。</translation>
+    </message>
+    <message>
+        <source>With --check: the verdicts alone, at once.</source>
+        <translation>--check と共に: 判定だけをすぐに出します。</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos;: use aa, aa-large, aaa, aaa-large or non-text.</source>
+        <translation>不明なレベル「%1」: aa、aa-large、aaa、aaa-large、non-text のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>unknown view &apos;%1&apos;: use protanopia, deuteranopia, tritanopia, achromatopsia, normal or all.</source>
+        <translation>不明な見え方「%1」: protanopia、deuteranopia、tritanopia、achromatopsia、normal、all のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>argument %1</source>
+        <translation>引数 %1</translation>
     </message>
 </context>
 <context>
@@ -157,6 +318,10 @@ Qt 自身のオプション（%2 など）も使えます。</translation>
         <source>QT_SCALE_FACTOR=%1 is ignored, as it is not a number; the window opens at the desktop&apos;s scale.</source>
         <translation>QT_SCALE_FACTOR=%1 は数値ではないため無視し、デスクトップの倍率で開きます。</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; works only with --check.</source>
+        <translation>オプション「%1」は --check と共にだけ使えます。</translation>
+    </message>
 </context>
 <context>
     <name>tintaro::Form1</name>
@@ -214,6 +379,14 @@ Qt 自身のオプション（%2 など）も使えます。</translation>
     <message>
         <source>Copy &amp;as CSS</source>
         <translation>CSS としてコピー(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Use Nearest Readable Bac&amp;kground Colour</source>
+        <translation>最も近い読みやすい背景色にする(&amp;K)</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s colour is written in a way Tintaro does not read, such as color-mix() or var()</source>
+        <translation>クリップボードの色は、Tintaro が読めない書き方です（color-mix() や var() など）</translation>
     </message>
 </context>
 <context>

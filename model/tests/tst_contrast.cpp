@@ -121,35 +121,5 @@ TEST(FormatContrastRatio, GivesNoFigureForWhatNoRatioCanBe) {
     }
 }
 
-struct FixCase {
-    unsigned text, background;
-    unsigned expected;
-    bool darker;
-};
-
-TEST(NearestPassingTextColor, MovesOnlyTheLightnessTheShorterWay) {
-    const FixCase cases[] = {
-        // White text would fail on white: only darker reaches 4.5, at the lightest such red.
-        {0xFF0000, 0xFFFFFF, 0xEE0000, true},
-        {0x00FF00, 0xFFFFFF, 0x008A00, true},
-        // On black only lighter can.
-        {0x444444, 0x000000, 0x757575, false},
-        // Lighter keeps the hue and saturation.
-        {0x3366CC, 0x000080, 0x5E87D7, false},
-        // Both ways reach it; darker is the smaller move.
-        {0x7F7F7F, 0x767676, 0x040404, true},
-        {0x80C0FF, 0x4080C0, 0x001327, true},
-        // Already passing: unchanged.
-        {0xFFFFFF, 0x000000, 0xFFFFFF, false},
-    };
-    for (const FixCase &c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.text << " on " << c.background);
-        const LightnessFix fix = NearestPassingTextColor(Hex(c.text), Hex(c.background));
-        EXPECT_EQ(fix.color, Hex(c.expected));
-        EXPECT_EQ(fix.darker, c.darker);
-        EXPECT_TRUE(JudgeContrast(ContrastRatio(fix.color, Hex(c.background))).aaNormalText);
-    }
-}
-
 } // namespace
 } // namespace tintaro

@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tintaro {
@@ -126,17 +127,18 @@ class NearestReadableColorTest : public testing::TestWithParam<SearchCase> {};
 // gives exactly what trying all 2^24 colours gives: the same colour, the same ΔE_OK, or none.
 TEST_P(NearestReadableColorTest, MatchesTheExhaustiveSearch) {
     const SearchCase &c = GetParam();
-    for (const auto &[original, other] :
-         {std::pair{c.text, c.background}, {c.background, c.text}}) {
+    const ReadableColors expected = NearestReadableColorsExhaustive(c.text, c.background, c.goal);
+    for (const auto &[original, other, wanted] :
+         {std::tuple{c.text, c.background, expected.text},
+          std::tuple{c.background, c.text, expected.background}}) {
         SCOPED_TRACE(Code(original) + " against " + Code(other));
         const auto found = NearestReadableColor(original, other, c.goal);
-        const auto expected = NearestReadableColorExhaustive(original, other, c.goal);
-        ASSERT_EQ(found.has_value(), expected.has_value());
+        ASSERT_EQ(found.has_value(), wanted.has_value());
         if (!found) {
             continue;
         }
-        EXPECT_EQ(Code(found->color), Code(expected->color));
-        EXPECT_EQ(found->deltaE, expected->deltaE);
+        EXPECT_EQ(Code(found->color), Code(wanted->color));
+        EXPECT_EQ(found->deltaE, wanted->deltaE);
         EXPECT_TRUE(ReachesGoal(found->color, other, c.goal));
         EXPECT_EQ(found->deltaE == 0, ReachesGoal(original, other, c.goal));
     }

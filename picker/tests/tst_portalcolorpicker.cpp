@@ -122,8 +122,11 @@ private slots:
     void noPickerFails_data();
     void noPickerFails();
     void secondPickWaitsForThePortalThenSupersedes();
+    void responseOnEitherSideOfTheReply_data();
+    void responseOnEitherSideOfTheReply();
     void withoutOwnPickerPortalFailureTurnsPickingOff_data();
     void withoutOwnPickerPortalFailureTurnsPickingOff();
+    void portalThatStartsLaterIsUsed();
 
 private:
     // Waits for the one outcome of the pick under way.
@@ -326,6 +329,50 @@ void tst_PortalColorPicker::secondPickWaitsForThePortalThenSupersedes() {
     QCOMPARE(picked->at(0).at(0).value<QColor>(), QColor(0, 0, 255));
 }
 
+void tst_PortalColorPicker::responseOnEitherSideOfTheReply_data() {
+    QTest::addColumn<bool>("responseFirst");
+    QTest::newRow("Response before the reply") << true;
+    QTest::newRow("Response after the reply") << false;
+}
+
+// The portal API allows either order. Whichever it is, the pick ends with the Response: what
+// comes after it for that request, a late reply or a second Response, changes nothing, and the
+// next pick has nothing to close. A Response on another request's path never counts.
+void tst_PortalColorPicker::responseOnEitherSideOfTheReply() {
+    QFETCH(bool, responseFirst);
+    portal.answerCalls = false;
+    QVERIFY(picker->pick(QString()));
+    QVERIFY(awaitCalls(1));
+    const QDBusMessage call = portal.calls.at(0);
+    const QString path = FakePortal::requestPath(call);
+    respond(path + "0", {0u, Results(Rgb(0, 1, 0))});
+    if (responseFirst) {
+        respond(path, {0u, Results(Rgb(1, 0, 0))});
+        FakePortal::answer(call, *portalBus);
+    } else {
+        FakePortal::answer(call, *portalBus);
+        QTRY_VERIFY(!picker->isWaitingForPortal());
+        respond(path, {0u, Results(Rgb(1, 0, 0))});
+    }
+    QCOMPARE(awaitOutcome(), Outcome::Picked);
+    QCOMPARE(picked->at(0).at(0).value<QColor>(), QColor(255, 0, 0));
+
+    respond(path, {0u, Results(Rgb(0, 0, 1))});
+    QTest::qWait(100);
+    QCOMPARE(picked->size(), 1);
+    QVERIFY(!picker->isWaitingForPortal());
+
+    portal.answerCalls = true;
+    QVERIFY(picker->pick(QString()));
+    QVERIFY(awaitCalls(2));
+    QTRY_VERIFY(!picker->isWaitingForPortal());
+    respond(FakePortal::requestPath(portal.calls.at(1)), {0u, Results(Rgb(0, 0, 1))});
+    QTRY_COMPARE(picked->size(), 2);
+    QCOMPARE(picked->at(1).at(0).value<QColor>(), QColor(0, 0, 255));
+    QVERIFY(portal.closed.isEmpty());
+    QCOMPARE(nothing->size() + failed->size(), 0);
+}
+
 void tst_PortalColorPicker::withoutOwnPickerPortalFailureTurnsPickingOff_data() {
     QTest::addColumn<QString>("portalState");
     QTest::addColumn<bool>("available");
@@ -352,9 +399,16 @@ void tst_PortalColorPicker::withoutOwnPickerPortalFailureTurnsPickingOff() {
     QWidget window;
     auto *screenPicker = new ScreenColorPicker(&window, ScreenColorPicker::Fallback::None);
     QSignalSpy changed(screenPicker, &ScreenColorPicker::availabilityChanged);
-    // A menu's look at the bus does not start anything and sees only a missing portal.
+    // A menu's look at the bus does not start anything, sees only a missing portal, and does not
+    // wait for the bus's answer.
     screenPicker->checkAvailability();
-    QCOMPARE(screenPicker->isAvailable(), portalState != "none");
+    QVERIFY(screenPicker->isAvailable());
+    if (portalState == "none") {
+        QTRY_VERIFY(!screenPicker->isAvailable());
+    } else {
+        QTest::qWait(100);
+        QVERIFY(screenPicker->isAvailable());
+    }
     QCOMPARE(portal.calls.size(), 0);
     if (portalState != "none") {
         QVERIFY(screenPicker->pick());
@@ -371,6 +425,25 @@ void tst_PortalColorPicker::withoutOwnPickerPortalFailureTurnsPickingOff() {
     QCOMPARE(screenPicker->isAvailable(), available);
     QCOMPARE(screenPicker->pick(), available);
     QVERIFY(!ScreenColorPicker::unavailableReason().isEmpty());
+}
+
+// Picking turned off for want of a portal comes back on when a later look finds one.
+void tst_PortalColorPicker::portalThatStartsLaterIsUsed() {
+    QVERIFY(portalBus->unregisterService(PortalService));
+    const auto reRegister = qScopeGuard([&] { portalBus->registerService(PortalService); });
+    QWidget window;
+    auto *screenPicker = new ScreenColorPicker(&window, ScreenColorPicker::Fallback::None);
+    QSignalSpy changed(screenPicker, &ScreenColorPicker::availabilityChanged);
+    screenPicker->checkAvailability();
+    QTRY_COMPARE(changed.size(), 1);
+    QVERIFY(!screenPicker->pick());
+
+    QVERIFY(portalBus->registerService(PortalService));
+    screenPicker->checkAvailability();
+    QTRY_COMPARE(changed.size(), 2);
+    QVERIFY(screenPicker->isAvailable());
+    QVERIFY(screenPicker->pick());
+    QVERIFY(awaitCalls(1));
 }
 
 QTEST_MAIN(tst_PortalColorPicker)

@@ -67,6 +67,7 @@ class Tree(AccessibleTestCase):
                          "AA large text: passes\n"
                          "AAA normal text: passes\n"
                          "AAA large text: passes\n"
+                         "Non-text contrast: passes\n"
                          "APCA Lc -107.9: suits body text")
 
     def test_bars_hold_their_channels(self):

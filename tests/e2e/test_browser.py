@@ -129,6 +129,13 @@ class Browser(unittest.TestCase):
         x11.wait_for(f"the window in {background} and {text}", window_shows)
         return app, background, text
 
+    def window_shows(self, app, background, text):
+        def probe():
+            shot = app.grab()
+            return (shot.pixel(*BACKGROUND) == background
+                    and any(text in row for row in shot.box(*R_CAPTION)))
+        x11.wait_for(f"the window in {background} and {text}", probe)
+
     def test_tag_and_css_colour_a_page_as_the_window_does(self):
         app, background, text = self.start_in_two_colours("browser")
 
@@ -175,19 +182,54 @@ class Browser(unittest.TestCase):
         window_shows((255, 0, 10), (16, 32, 48))
 
     def test_sample_as_html_shows_as_the_window_does(self):
-        # "&&" is how a text file gets one "&" into the panel.
+        # The panel takes a lone "&" for an access key's mark; the sample keeps the file's own.
         app, background, text = self.start_in_two_colours(
-            "sample", text_file="<i>Fish && Chips</i>\r\n二行目\r\n".encode())
+            "sample", text_file="<i>Fish & Chips</i>\r\n二行目\r\n".encode())
         x11.x_tool("xdotool", "key", "ctrl+shift+h")
         html = x11.wait_for("the sample on the clipboard",
                             lambda: clipboard("text/html").lstrip("\ufeff") or None)
         self.assertIn("&lt;i&gt;Fish &amp; Chips&lt;/i&gt;<br>二行目</div>", html)
+        self.assertIn("font-size: 12pt", html)
         self.assertEqual(clipboard(), "<i>Fish & Chips</i>\n二行目\n")
 
         pixel = render("sample", SAMPLE_PAGE.format(html))
         self.assertEqual(pixel(SAMPLE_BACKGROUND_POINT), background)
         column = [pixel((20, y)) for y in range(0, 200)]
         self.assertIn(text, column)
+
+        # Pasted back, the sample's markup sets both colours again, though its text names none.
+        x11.x_tool("xdotool", "key", "ctrl+shift+x")
+        self.window_shows(app, text, background)
+        x11.x_tool("xdotool", "key", "ctrl+shift+v")
+        self.window_shows(app, background, text)
+
+    def test_css_color_4_pastes_as_chromium_draws_it(self):
+        """Colours inside sRGB in the newer notations, pasted, colour the window as Chromium draws
+        them, to one step a channel (the two round the same values, from different arithmetic).
+        Chromium clips what lies outside sRGB rather than mapping it as CSS says, so those are
+        left to tst_clipboard."""
+        values = ["oklch(70% 0.1 200)", "oklab(50% 25% -25%)", "lab(50% 40 -20)",
+                  "lch(50% 20% 200grad)", "hwb(none 20% 30%)", "oklch(70% 0.1 none)",
+                  "color(display-p3 0.5 0.4 0.3)", "color(a98-rgb 0.4 0.5 0.6)",
+                  "color(rec2020 0.4 0.5 0.6)", "color(prophoto-rgb 0.4 0.5 0.6)"]
+        blocks = "".join(f'<div style="width: 20px; height: 20px; background: {v}"></div>'
+                         for v in values)
+        pixel = render("css4", "<html><body style=\"margin: 0\">"
+                               f"<div style=\"display: flex\">{blocks}</div></body></html>")
+        drawn = [pixel((20 * i + 10, 10)) for i in range(len(values))]
+
+        app = App("css4")
+        self.addCleanup(app.close)
+        app.focus()
+        for value, colour in zip(values, drawn):
+            with self.subTest(value):
+                offer(self, f"body {{ background: {value}; color: {value}; }}")
+                x11.x_tool("xdotool", "key", "ctrl+shift+v")
+
+                def close_enough():
+                    shown = app.grab().pixel(*BACKGROUND)
+                    return all(abs(a - b) <= 1 for a, b in zip(shown, colour))
+                x11.wait_for(f"{value} shown as Chromium draws it, {colour}", close_enough)
 
 
 def before():

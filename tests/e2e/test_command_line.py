@@ -5,7 +5,8 @@
 exit 0 with no window, with or without a display; an unknown option or a stray argument is
 refused on standard error with exit 2 and no window, while Qt's own options still work; with no
 display at all one line names DISPLAY and WAYLAND_DISPLAY and the exit is 1, not Qt's abort, and
-so with a display that is named but does not answer; and
+so with a display that is named but does not answer, while a bad command line gets its 2 either
+way; --check answers pairs of colours with neither a display nor a session bus; and
 a QT_SCALE_FACTOR that would hide the window is ignored with a word, so the window still shows.
 
     test_command_line.py TINTARO_BINARY [--shots DIR] [unittest options]
@@ -24,13 +25,15 @@ TOOLS = ("Xvfb", "xdotool")
 WINDOW = (531, 226)
 
 
-def run(args, display=True, env=None):
+def run(args, display=True, env=None, stdin=None):
     """The program's exit status, standard output and standard error; it must end by itself."""
     base = dict(x11.session.env, **(env or {}))
     if not display:
-        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"):
             base.pop(name, None)
-    result = subprocess.run([x11.session.binary, *args], env=base, stdin=subprocess.DEVNULL,
+    result = subprocess.run([x11.session.binary, *args], env=base,
+                            input=stdin.encode() if stdin is not None else None,
+                            stdin=subprocess.DEVNULL if stdin is None else None,
                             capture_output=True, timeout=20)
     return result.returncode, result.stdout.decode(), result.stderr.decode()
 
@@ -76,8 +79,10 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(err.count("\n"), 1, err)
         self.assertIn("DISPLAY", err)
         self.assertIn("WAYLAND_DISPLAY", err)
-        # Qt's offscreen platform needs none.
-        self.assertEqual(run(["-platform", "offscreen", "--bogus"], display=False)[0], 2)
+        # A bad command line is refused first, display or not; Qt's offscreen platform needs none.
+        for args in (["--bogus"], ["-platform", "offscreen", "--bogus"]):
+            with self.subTest(args=args):
+                self.assertEqual(run(args, display=False)[0], 2)
 
     def test_a_display_that_does_not_answer_is_one_line_and_exit_1(self):
         # No server listens on display 987 in this session, nor on the Wayland socket.
@@ -90,6 +95,23 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(err.count("\n"), 1, err)
                 self.assertIn(named, err)
                 self.assertNotIn("einstall", err)
+                self.assertEqual(run(["--bogus"], env=env)[0], 2)
+
+    def test_check_needs_no_display_nor_session_bus(self):
+        palette = "#777 on white\nblack on white\n\nbogus\nrgb(0 0 0) on hsl(200 50% 40%)\n"
+        answers = []
+        for display in (True, False):
+            with self.subTest(display=display):
+                code, out, err = run(["--check", "--json"], display, stdin=palette)
+                self.assertEqual(code, 2, err)
+                self.assertEqual(out.count("\n"), 3, out)
+                self.assertIn("line 4", err)
+                answers.append(out)
+                self.assertEqual(run(["--check", "black on white"], display)[0], 0)
+                self.assertEqual(run(["--check", "#777", "on", "white"], display)[0], 1)
+        # The same input, the same bytes, display or not.
+        self.assertEqual(answers[0], answers[1])
+        self.assertEqual(windows(), [])
 
     def test_a_scale_factor_that_would_hide_the_window_is_ignored(self):
         for value in ("0", "-1", "nan", "inf", "1e-9", "1e9", "abc"):

@@ -30,6 +30,9 @@ OVERALL_LIMIT = 100
 
 session = None  # the shared X server and scratch directory, set up by main()
 
+# A row of the window's client area that crosses the tag box, Text3, at any scale up to 2.
+TAG_BOX_ROW = 20
+
 
 class Session:
     def __init__(self, stack, binary, shots, screen, wm=None):
@@ -279,15 +282,24 @@ class App:
     def grab(self):
         return Shot(grab_screen(), self.x, self.y)
 
+    def drawn(self, shot):
+        """Whether the window in the shot has painted: the row through the tag box, across the
+        window, holds more than one colour."""
+        row = shot.box(0, TAG_BOX_ROW, self.width, 1)[0]
+        return len(set(row)) > 1
+
     def stable_grab(self):
-        """A grab taken once painting has settled: the same picture twice in a row."""
+        """A grab taken once painting has settled: the same picture twice in a row, of a window
+        that has painted. A window mapped but not yet drawn (on a loaded machine the first frame
+        can lag the map by more than a grab) shows one flat colour, the same twice as well; a
+        drawn one has at least its tag box across its top."""
         previous = [None]
 
         def settled():
             shot = grab_screen()
             same = shot == previous[0]
             previous[0] = shot
-            return same
+            return same and self.drawn(Shot(shot, self.x, self.y))
         wait_for("the window to stop repainting", settled)
         return Shot(previous[0], self.x, self.y)
 

@@ -1,15 +1,18 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Tintaro developers
 # SPDX-License-Identifier: MIT
-"""A newcomer's first steps: the package lists that README.md's install commands name are the
-ones tools/setup.sh installs, and setup.sh run by a user who is neither root nor has sudo stops
-with the exact command to run as root.
+"""A newcomer's first steps: README.md's "Installing" gets the source from the project's home page,
+builds apart from the presets' folders and names the package lists that tools/setup.sh installs;
+setup.sh run by a user who is neither root nor has sudo stops with one block to run as root; and
+the licensing check holds in an unpacked archive of the sources beside build folders.
 
     test_setup.py SOURCE_DIR [unittest options]
 
 Exits 77 (CTest's skip code) when setpriv is not installed and the test runs as root.
 """
 
+import glob
+import json
 import os
 import re
 import shutil
@@ -32,10 +35,9 @@ def setup_lists(*names):
     return [line.split() for line in out.splitlines()]
 
 
-def readme_install_lines(title="Installing"):
-    """The packages of each `apt-get install` line in the code of README.md's section whose
-    heading holds `title`, found by the lines themselves wherever the section sits and however
-    deep."""
+def readme_install_code(title="Installing"):
+    """The lines of code in README.md's section whose heading holds `title` ("Installing" unless
+    told), found wherever the section sits and however deep."""
     with open(os.path.join(SOURCE, "README.md"), encoding="utf-8") as f:
         lines = f.read().splitlines()
     section, level, in_code, found = False, 0, False, []
@@ -51,8 +53,17 @@ def readme_install_lines(title="Installing"):
             if title in heading.group(2):
                 section, level = True, depth
             continue
+        if section and in_code:
+            found.append(line)
+    return found
+
+
+def readme_install_lines(title="Installing"):
+    """The packages of each `apt-get install` line in that section of README.md."""
+    found = []
+    for line in readme_install_code(title):
         words = line.split()
-        if section and in_code and "apt-get" in words and "install" in words:
+        if "apt-get" in words and "install" in words:
             after = words[words.index("install") + 1:]
             packages = [w for w in after if not w.startswith("-") and "/" not in w]
             if packages:
@@ -69,6 +80,22 @@ class Setup(unittest.TestCase):
         windows, = setup_lists("windows")
         self.assertEqual([sorted(line) for line in readme_install_lines("Building it on Debian")],
                          [sorted(windows)])
+
+    def test_readme_clones_the_home_page_and_builds_apart_from_the_presets(self):
+        code = readme_install_code()
+        with open(glob.glob(os.path.join(SOURCE, "packaging", "*.metainfo.xml"))[0],
+                  encoding="utf-8") as f:
+            home = re.search(r'<url type="homepage">([^<]+)</url>', f.read()).group(1)
+        # The first step is getting the source, from where the metadata says the project lives.
+        self.assertEqual(code[0].split(), ["git", "clone", home])
+        # A plain build in a preset's folder would take over that cache: its tests, its warnings
+        # as errors.
+        with open(os.path.join(SOURCE, "CMakePresets.json"), encoding="utf-8") as f:
+            presets = {p["binaryDir"].replace("${sourceDir}/", "")
+                       for p in json.load(f)["configurePresets"] if "binaryDir" in p}
+        folders = {w[w.index("-B") + 1] for w in map(str.split, code) if "-B" in w}
+        self.assertTrue(folders)
+        self.assertFalse(folders & presets, folders)
 
     def test_without_root_or_sudo_it_prints_one_block_for_root(self):
         program, package, run, test = setup_lists("program", "package", "run", "test")

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintaro developers
 // SPDX-License-Identifier: MIT
 
+#include "textpanel/PanelTextReader.h"
 #include "textpanel/TextPanel.h"
 #include "textpanel/tests/TextPanelTestFiles.h"
 
@@ -43,6 +44,7 @@ private slots:
     void cutsFileLongerThanLimitWithoutSplittingLinesOrCharacters_data();
     void cutsFileLongerThanLimitWithoutSplittingLinesOrCharacters();
     void anyBytesGiveOneCrLfPerLineAndNothingElseBreaksLines();
+    void earlyReadingIsTakenOnceAndOnlyForItsFolder();
 
 private:
     // The user folder: empty, so that a text.txt in the user's real one can't stand in for a
@@ -84,6 +86,11 @@ void TestTextPanel::showsEachLineOfTheFileFollowedByCrLf_data() {
                                                 << QStringLiteral("a\r\nb\r\nc\r\nd\r\n\r\ne\r\n");
     QTest::newRow("a lone CR at the end")
         << true << QByteArray("a\nb\r") << none << QStringLiteral("a\r\nb\r\n");
+    // The only break that is not CR LF is the last one: the LF is added, nothing else changes.
+    QTest::newRow("CR LF lines, then a lone CR at the end")
+        << true << QByteArray("a\r\n\r\nb\r") << none << QStringLiteral("a\r\n\r\nb\r\n");
+    QTest::newRow("only a CR is one empty line")
+        << true << QByteArray("\r") << none << QStringLiteral("\r\n");
     QTest::newRow("CR before CR LF is two breaks")
         << true << QByteArray("a\r\r\nb\n\r\n") << none << QStringLiteral("a\r\n\r\nb\r\n\r\n");
     QTest::newRow("lines shown unchanged")
@@ -227,6 +234,12 @@ void TestTextPanel::cutsFileLongerThanLimitWithoutSplittingLinesOrCharacters_dat
         QTest::newRow("limit between CR and LF")
             << start + split + QByteArray("after\r\n").repeated(10)
             << QString::fromLatin1(start + split);
+        // The same cut after LF lines: every break is made CR LF, the one cut in two as well.
+        const QByteArray lfStart = (QByteArray(15, 'y') + "\n").repeated((limit - 16) / 16);
+        QTest::newRow("limit between CR and LF after LF lines")
+            << lfStart + split + QByteArray("after\r\n").repeated(10)
+            << (QString(15, u'y') + QStringLiteral("\r\n")).repeated((limit - 16) / 16) +
+                   QString::fromLatin1(split);
     }
     {
         // Exactly at the limit nothing is cut, not even the unfinished last line.
@@ -339,6 +352,38 @@ void TestTextPanel::anyBytesGiveOneCrLfPerLineAndNothingElseBreaksLines() {
         QVERIFY2(panel.count(u'\r') == lines && panel.count(u'\n') == lines, shown.constData());
         QVERIFY2(lines == 0 || panel.endsWith(u"\r\n"), shown.constData());
     }
+}
+
+// The program starts reading before Qt can say where the program is; the window asks with Qt's
+// answer, and gets what reading there would give, even when the early guess was another folder or
+// the file has changed since the early reading was taken.
+void TestTextPanel::earlyReadingIsTakenOnceAndOnlyForItsFolder() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir dir(root.path());
+    QVERIFY(dir.mkpath("guessed") && dir.mkpath("actual"));
+    QVERIFY(WriteFile(dir.filePath("guessed/text.txt"), "guessed"));
+    QVERIFY(WriteFile(dir.filePath("actual/text.txt"), "actual"));
+
+    {
+        PanelTextReader reader(dir.filePath("guessed"));
+        const PanelText early = reader.take(dir.filePath("guessed"));
+        QCOMPARE(early.text, QStringLiteral("guessed\r\n"));
+        QVERIFY(early.fromFile);
+        QCOMPARE(early.userFolder, ReadPanelText(dir.filePath("guessed")).userFolder);
+        QVERIFY(WriteFile(dir.filePath("guessed/text.txt"), "changed"));
+        QCOMPARE(reader.take(dir.filePath("guessed")).text, QStringLiteral("changed\r\n"));
+    }
+    {
+        PanelTextReader reader(dir.filePath("guessed"));
+        QCOMPARE(reader.take(dir.filePath("actual")).text, QStringLiteral("actual\r\n"));
+    }
+    {
+        // Never taken: the reader waits for its thread, which then finds nothing to read.
+        PanelTextReader reader(dir.filePath("missing"));
+    }
+    PanelTextReader missing(dir.filePath("missing"));
+    QCOMPARE(missing.take(dir.filePath("missing")).text, MissingMessage());
 }
 
 } // namespace tintaro

@@ -40,6 +40,7 @@ private slots:
     void swapExchangesTheGroups();
     void nearestMovesTheTextToTheHintsColourOnlyWhenItFails();
     void copiesTheSampleAsHtmlInTheRealColours();
+    void pasteReadsTheSampleBackAndClearsARefusal();
 
 private:
     template <typename T> T *findControl(const QString &name) const {
@@ -83,12 +84,13 @@ private:
 void tst_Form1Actions::initTestCase() {
     QVERIFY(configHome.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-    // The panel's sample: markup characters, a run of spaces the copy has to keep, and "&&", which
-    // the panel shows as one "&" (a lone one marks an access key).
+    // The panel's sample: markup characters, a run of spaces the copy has to keep, and "&" and
+    // "&&", which the panel takes for an access key's mark and one "&", and the sample keeps as
+    // written.
     QVERIFY(QDir(configHome.path()).mkpath("tintaro"));
     QFile text(configHome.filePath("tintaro/text.txt"));
     QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write("<b>Fish && Chips</b>\r\n  two\n");
+    text.write("<b>Fish & Chips && Peas</b>\r\n  two\n");
 }
 
 void tst_Form1Actions::init() {
@@ -114,6 +116,7 @@ void tst_Form1Actions::previewMenuOpensOnTheBackgroundAndLabelsOnly() {
         {"&Paste Colours", QKeySequence("Ctrl+Shift+V")},
         {"&Swap Background and Text", QKeySequence("Ctrl+Shift+X")},
         {"Use &Nearest Readable Text Colour", QKeySequence("Ctrl+Shift+R")},
+        {"Use Nearest Readable Bac&kground Colour", QKeySequence("Ctrl+Shift+G")},
         {QString(), QKeySequence()},
         {"Copy Sample as &HTML", QKeySequence("Ctrl+Shift+H")},
         {"Copy &as CSS", QKeySequence("Ctrl+Shift+C")},
@@ -133,6 +136,7 @@ void tst_Form1Actions::previewMenuOpensOnTheBackgroundAndLabelsOnly() {
     QCOMPARE(tintaro::MenuAccessKeyProblem(menu), QString());
     // White on black passes, so there is nothing nearer to go to; the two colours differ.
     QVERIFY(!menuEntry(menu, "Use &Nearest Readable Text Colour")->isEnabled());
+    QVERIFY(!menuEntry(menu, "Use Nearest Readable Bac&kground Colour")->isEnabled());
     QVERIFY(menuEntry(menu, "&Swap Background and Text")->isEnabled());
     menu->close();
 
@@ -146,6 +150,7 @@ void tst_Form1Actions::previewMenuOpensOnTheBackgroundAndLabelsOnly() {
     // White on white: the hint can act and a swap cannot.
     setBars("Hs1", 255, 255, 255);
     QVERIFY(menuEntry(menu, "Use &Nearest Readable Text Colour")->isEnabled());
+    QVERIFY(menuEntry(menu, "Use Nearest Readable Bac&kground Colour")->isEnabled());
     QVERIFY(!menuEntry(menu, "&Swap Background and Text")->isEnabled());
 
     // Over a bar or a box the window leaves the event to the control and its own menu.
@@ -239,6 +244,12 @@ void tst_Form1Actions::pasteSetsWhatTheClipboardNames_data() {
                                  << "000000"
                                  << "FFFFFF"
                                  << "The clipboard's colour is not opaque";
+    QTest::newRow("not supported") << "color-mix(in srgb, red, blue)"
+                                   << "Hs1"
+                                   << "000000"
+                                   << "FFFFFF"
+                                   << "The clipboard's colour is written in a way Tintaro does not "
+                                      "read, such as color-mix() or var()";
     QTest::newRow("several") << "#102030 #405060"
                              << "Hs1"
                              << "000000"
@@ -306,13 +317,14 @@ void tst_Form1Actions::swapExchangesTheGroups() {
 }
 
 void tst_Form1Actions::nearestMovesTheTextToTheHintsColourOnlyWhenItFails() {
-    // Red on red: the hint names #370000, darker.
+    // Red on red: the summary names #370100 for the text.
     setBars("Hs1", 255, 0, 0);
     setBars("Hs4", 255, 0, 0);
-    QVERIFY(form->accessibleDescription().contains("#370000 (darker)"));
+    QTRY_VERIFY(form->accessibleDescription().contains("text colour: #370100 (ΔE_OK 0.449)"));
     pressShortcut("Text1", Qt::Key_R);
-    QCOMPARE(box("Text2")->text(), "370000");
+    QCOMPARE(box("Text2")->text(), "370100");
     QCOMPARE(findControl<QScrollBar>("Hs4")->value(), 0x37);
+    QCOMPARE(findControl<QScrollBar>("Hs5")->value(), 0x01);
     QCOMPARE(box("Text1")->text(), "FF0000");
     QVERIFY(form->accessibleDescription().contains("AA normal text: passes"));
     QVERIFY(!form->accessibleDescription().contains("Nearest"));
@@ -324,6 +336,17 @@ void tst_Form1Actions::nearestMovesTheTextToTheHintsColourOnlyWhenItFails() {
     QTest::keyClicks(text2, "xyz");
     pressShortcut("Text2", Qt::Key_R);
     QCOMPARE(text2->text(), "xyz");
+    pressShortcut("Text2", Qt::Key_G);
+    QCOMPARE(box("Text1")->text(), "FF0000");
+
+    // White on #777777 misses AA by a hair; the background moves by the least, to #777676, at
+    // once even when the search has not yet answered.
+    setBars("Hs4", 255, 255, 255);
+    setBars("Hs1", 0x77, 0x77, 0x77);
+    pressShortcut("Hs1", Qt::Key_G);
+    QCOMPARE(box("Text1")->text(), "777676");
+    QCOMPARE(box("Text2")->text(), "FFFFFF");
+    QVERIFY(form->accessibleDescription().contains("AA normal text: passes"));
 }
 
 void tst_Form1Actions::copiesTheSampleAsHtmlInTheRealColours() {
@@ -338,9 +361,37 @@ void tst_Form1Actions::copiesTheSampleAsHtmlInTheRealColours() {
 
     const QMimeData *copied = QApplication::clipboard()->mimeData();
     QVERIFY(copied->hasHtml());
-    QCOMPARE(copied->html(), "<div style=\"background-color: #102030; color: #FFFFFF; white-space: "
-                             "pre-wrap;\">&lt;b&gt;Fish &amp; Chips&lt;/b&gt;<br>  two</div>");
-    QCOMPARE(copied->text(), "<b>Fish & Chips</b>\n  two\n");
+    QVERIFY(copied->html().startsWith(
+        "<div style=\"background-color: #102030; color: #FFFFFF; font-family: "));
+    QVERIFY(copied->html().endsWith(
+        "\">&lt;b&gt;Fish &amp; Chips &amp;&amp; Peas&lt;/b&gt;<br>  two</div>"));
+    QCOMPARE(copied->text(), "<b>Fish & Chips && Peas</b>\n  two\n");
+}
+
+// The sample's markup sets both colours again, though its text names none; and a refusal's tooltip
+// goes as soon as a paste applies, not seconds later.
+void tst_Form1Actions::pasteReadsTheSampleBackAndClearsARefusal() {
+    setBars("Hs1", 0x10, 0x20, 0x30);
+    setBars("Hs4", 0xA0, 0xB0, 0xC0);
+    pressShortcut("Hs1", Qt::Key_H);
+    QVERIFY(QApplication::clipboard()->mimeData()->hasHtml());
+    setBars("Hs1", 0, 0, 0);
+    setBars("Hs4", 255, 255, 255);
+
+    auto *refused = new QMimeData;
+    refused->setText("hello");
+    auto *sample = new QMimeData;
+    sample->setHtml(QApplication::clipboard()->mimeData()->html());
+    sample->setText(QApplication::clipboard()->mimeData()->text());
+    QApplication::clipboard()->setMimeData(refused);
+    pressShortcut("Hs1", Qt::Key_V);
+    QTRY_VERIFY(QToolTip::isVisible());
+
+    QApplication::clipboard()->setMimeData(sample);
+    pressShortcut("Hs1", Qt::Key_V);
+    QCOMPARE(box("Text3")->text(), "<BODY BGCOLOR=#102030 TEXT=#A0B0C0>");
+    // The refusal itself would stay up for four seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
 }
 
 QTEST_MAIN(tst_Form1Actions)

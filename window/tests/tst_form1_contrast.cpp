@@ -108,6 +108,7 @@ void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
                             "AA large text: passes\n"
                             "AAA normal text: passes\n"
                             "AAA large text: passes\n"
+                            "Non-text contrast: passes\n"
                             "APCA Lc -107.9: suits body text");
 
     // Pure red text on black: 5.25:1, enough for AA but not for AAA normal text.
@@ -118,6 +119,7 @@ void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
                             "AA large text: passes\n"
                             "AAA normal text: fails\n"
                             "AAA large text: passes\n"
+                            "Non-text contrast: passes\n"
                             "APCA Lc -37.5: suits other non-body text");
 
     // The pointer rests on the background while the keyboard works Hs1; the tooltip says the same.
@@ -131,16 +133,19 @@ void tst_Form1Contrast::descriptionAndOpenTooltipFollowTheBars() {
     QVERIFY(QToolTip::isVisible());
 
     // A key step under the resting pointer: the background goes to #FF0000, the same red as the
-    // text, and the open tooltip follows with the nearest passing red, which only darker reaches.
+    // text, and the open tooltip follows, first while the nearest readable colours are worked out
+    // on their own thread, then with them: for either colour a dark red.
     QTest::keyClick(bgRed, Qt::Key_End);
     const QString sameRed = "Contrast 1.00:1\n"
                             "AA normal text: fails\n"
                             "AA large text: fails\n"
                             "AAA normal text: fails\n"
                             "AAA large text: fails\n"
-                            "Nearest text colour for AA normal text: #370000 (darker)\n"
+                            "Non-text contrast: fails\n"
+                            "Nearest readable text colour: #370100 (ΔE_OK 0.449)\n"
+                            "Nearest readable background colour: #370100 (ΔE_OK 0.449)\n"
                             "APCA Lc 0.0: too low for text";
-    QCOMPARE(description(), sameRed);
+    QTRY_COMPARE(description(), sameRed);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), sameRed);
     // Nothing on the window moved towards the hint.
@@ -178,7 +183,11 @@ void tst_Form1Contrast::nearestColourIsOfferedExactlyWhenAaNormalTextFails() {
         findControl<QScrollBar>(QLatin1String(bar))->setValue(grey);
     }
     QVERIFY2(description().startsWith(levels), qPrintable(description()));
-    QCOMPARE(description().contains("\nNearest text colour for AA normal text: #"), offered);
+    // The search runs on its own thread; the summary names both colours once it is done.
+    if (offered) {
+        QTRY_VERIFY(description().contains("\nNearest readable background colour: #"));
+    }
+    QCOMPARE(description().contains("\nNearest readable text colour: #"), offered);
 }
 
 void tst_Form1Contrast::copiesTheBoxesAsCssFromMenuAndShortcut() {
