@@ -35,6 +35,9 @@ int main(int argc, char *argv[]) {
     }
 
     QApplication app(argc, argv);
+    // At once: ending the application object (the bad-arguments answer below, or an exception)
+    // frees fontconfig's configuration, which the thread may still be using.
+    fonts.finish();
     // A Wayland compositor matches the window to the desktop entry, and so to its icon and name,
     // by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTARO_APP_ID));
@@ -46,7 +49,6 @@ int main(int argc, char *argv[]) {
     if (const auto answer = tintaro::AnswerBadArguments(QCoreApplication::arguments())) {
         return tintaro::Deliver(*answer);
     }
-    fonts.finish();
     tintaro::Form1 form(panelText ? &*panelText : nullptr);
     form.show();
     return app.exec();

@@ -3,6 +3,7 @@
 
 #include "textpanel/PanelTextReader.h"
 
+#include <QThread>
 #include <system_error>
 #include <utility>
 
@@ -10,6 +11,10 @@ namespace tintaro {
 
 PanelTextReader::PanelTextReader(QString programDirectory)
     : programDirectory_(std::move(programDirectory)) {
+    // Qt takes the first thread that needs its bookkeeping (the reading makes a QFile) for the
+    // program's main thread. Asked here, before the reading thread exists, that is this one, and
+    // the application object built on it later is built on Qt's main thread.
+    QThread::currentThread();
     try {
         reading_ = std::async(std::launch::async,
                               [directory = programDirectory_] { return ReadPanelText(directory); });
