@@ -113,7 +113,7 @@ void ScreenColorPicker::pickOwn() {
         connect(own_, &FrozenScreenPicker::picked, this, giveKeyboardBack);
         connect(own_, &FrozenScreenPicker::cancelled, this, giveKeyboardBack);
     }
-    own_->start(window_, trueColors_);
+    own_->start(window_, trueColors_, loupeFont_);
 }
 
 // Two questions, each answered later: is the portal running, and if not, can the bus start it. A

@@ -495,6 +495,7 @@ ScreenColorPicker *Form1::screenPicker() {
             showColorVision();
             return true;
         });
+        screenPicker_->setLoupeFont(Text1->font());
     }
     return screenPicker_;
 }
