@@ -20,8 +20,9 @@ public:
     FontPreload(const FontPreload &) = delete;
     FontPreload &operator=(const FontPreload &) = delete;
 
-    // Waits for the set-up: before the first widget, so that Qt finds it done rather than doing it
-    // a second time beside the thread.
+    // Waits for the set-up: as soon as the application object is built, since ending that object
+    // frees fontconfig's configuration, and before the first widget, so that Qt finds the set-up
+    // done rather than doing it a second time beside the thread.
     void finish();
 
 private:

@@ -53,6 +53,9 @@ int main(int argc, char *argv[]) {
         tintaro::NamedDisplay(rawArguments, QProcessEnvironment::systemEnvironment()));
     QApplication app(argc, argv);
     guard.reset();
+    // At once: ending the application object (the bad-arguments answer below, or an exception)
+    // frees fontconfig's configuration, which the thread may still be using.
+    fonts.finish();
     // A Wayland compositor matches the window to the desktop entry, and so to its icon and name,
     // by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTARO_APP_ID));
@@ -64,7 +67,6 @@ int main(int argc, char *argv[]) {
     if (const auto answer = tintaro::AnswerBadArguments(QCoreApplication::arguments())) {
         return tintaro::Deliver(*answer);
     }
-    fonts.finish();
     tintaro::Form1 form(panelText ? &*panelText : nullptr);
     form.show();
     return app.exec();

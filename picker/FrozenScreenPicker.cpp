@@ -52,7 +52,7 @@ bool FrozenScreenPicker::isOpen() const {
     return screen_->isOpen();
 }
 
-void FrozenScreenPicker::start(QWidget *window, const TrueColors &trueColors) {
+void FrozenScreenPicker::start(QWidget *window, const TrueColors &trueColors, const QFont &font) {
     if (isOpen()) {
         return;
     }
@@ -63,7 +63,7 @@ void FrozenScreenPicker::start(QWidget *window, const TrueColors &trueColors) {
     if (window && trueColors) {
         showTrueColors(window, trueColors);
     }
-    font_ = window ? window->font() : QFont();
+    font_ = font;
     pixel_ = QPoint(-1, -1);
     moveTo(screen_->pointer());
 }

@@ -29,8 +29,8 @@ public:
     ~FrozenScreenPicker() override;
 
     // window: Tintaro's own, whose preview the frozen picture shows in its true colours (see
-    // TrueColors). Does nothing while open.
-    void start(QWidget *window, const TrueColors &trueColors);
+    // TrueColors); font: the loupe's, for its code. Does nothing while open.
+    void start(QWidget *window, const TrueColors &trueColors, const QFont &font);
     bool isOpen() const;
 
 signals:

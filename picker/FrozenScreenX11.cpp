@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -21,9 +22,10 @@
 // as much at 3840 × 2160 as at 1920 × 1080. Without a compositor, an override-redirect window
 // with no background freezes the screen by itself: mapped, it leaves the pixels as they are and
 // keeps every other window's drawing off them. What the loupe will cover and what it shows is
-// copied into a pixmap first; the rest of the screen follows once the loupe is up, a band at a
-// time so that the server answers other clients (and the pointer) in between, and then the
-// pixmap becomes the window's background, from which the server repaints what is uncovered.
+// copied into a pixmap first (the first pick of all keeps it here until the pixmap is made, once
+// the loupe is up); the rest of the screen follows, a band at a time so that the server answers
+// other clients (and the pointer) in between, and then the pixmap becomes the window's
+// background, from which the server repaints what is uncovered.
 // Under a compositor, which may show such a window as anything, the screen is copied into the
 // pixmap before the window, with the pixmap as its background, is mapped. The pixmap and the
 // window are kept from one pick to the next. Pointer and keyboard are grabbed on the root by the
@@ -65,6 +67,8 @@ struct FrozenScreen::Private : QAbstractNativeEventFilter {
 
     bool connectTo(QWidget *reference);
     bool makeSurfaces(QSize size);
+    bool makePixmap();
+    QImage read(xcb_drawable_t from, const QRect &area) const;
     void freeSurfaces();
     bool grabInput();
     void put(xcb_drawable_t target, const QImage &image, QPoint topLeft) const;
@@ -91,6 +95,9 @@ struct FrozenScreen::Private : QAbstractNativeEventFilter {
     bool open = false;
     // What of the frozen picture the pixmap holds in this pick.
     QRegion saved;
+    // What the first loupe of all covers, until the pixmap is made.
+    QImage early;
+    QPoint earlyAt;
     QTimer bands;
     int nextBand = 0;
     QPoint pointer;
@@ -199,15 +206,8 @@ bool FrozenScreen::Private::makeSurfaces(QSize size) {
     // A screen added or resized since the last pick.
     freeSurfaces();
     bounds = QRect(QPoint(0, 0), size);
-    frozen = xcb_generate_id(c);
     const auto width = static_cast<uint16_t>(size.width());
     const auto height = static_cast<uint16_t>(size.height());
-    const xcb_void_cookie_t made = xcb_create_pixmap_checked(c, depth, frozen, root, width, height);
-    if (const Reply<xcb_generic_error_t> error{xcb_request_check(c, made)}) {
-        // The server had no memory for it.
-        frozen = XCB_NONE;
-        return false;
-    }
     overlay = xcb_generate_id(c);
     const uint32_t values[] = {XCB_NONE, 1, XCB_EVENT_MASK_EXPOSURE, cursor};
     xcb_create_window(
@@ -218,6 +218,60 @@ bool FrozenScreen::Private::makeSurfaces(QSize size) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, overlay, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         sizeof Name - 1, Name);
     return true;
+}
+
+// The pixmap is made once, when first needed. Where the window alone can freeze the screen, that
+// is once the first loupe is up: the server takes longer to find memory for a whole screen (4 to
+// 10 ms at 3840 × 2160 under Xvfb) than for everything else the pick asks of it.
+bool FrozenScreen::Private::makePixmap() {
+    if (frozen != XCB_NONE) {
+        return true;
+    }
+    const QImage under = std::exchange(early, QImage());
+    frozen = xcb_generate_id(c);
+    const xcb_void_cookie_t made =
+        xcb_create_pixmap_checked(c, depth, frozen, root, static_cast<uint16_t>(bounds.width()),
+                                  static_cast<uint16_t>(bounds.height()));
+    if (const Reply<xcb_generic_error_t> error{xcb_request_check(c, made)}) {
+        // The server had no memory for it.
+        frozen = XCB_NONE;
+        return false;
+    }
+    if (!under.isNull()) {
+        put(frozen, under, earlyAt);
+        saved += QRect(earlyAt, under.size()) & bounds;
+    }
+    return true;
+}
+
+QImage FrozenScreen::Private::read(xcb_drawable_t from, const QRect &area) const {
+    QImage image(area.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const QRect inside = area & bounds;
+    if (inside.isEmpty()) {
+        return image;
+    }
+    const Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, from, static_cast<int16_t>(inside.x()),
+                      static_cast<int16_t>(inside.y()), static_cast<uint16_t>(inside.width()),
+                      static_cast<uint16_t>(inside.height()), ~0u),
+        nullptr));
+    if (!reply) {
+        return image;
+    }
+    const auto *data = reinterpret_cast<const uint32_t *>(xcb_get_image_data(reply.get()));
+    const auto length = static_cast<std::size_t>(xcb_get_image_data_length(reply.get())) / 4;
+    const auto width = static_cast<std::size_t>(inside.width());
+    for (int y = 0; y < inside.height(); ++y) {
+        auto *line = reinterpret_cast<uint32_t *>(image.scanLine(y + inside.y() - area.y())) +
+                     (inside.x() - area.x());
+        const std::size_t start = static_cast<std::size_t>(y) * width;
+        for (std::size_t x = 0; x < width && start + x < length; ++x) {
+            line[x] = data[start + x] | 0xff000000u;
+        }
+    }
+    return image;
 }
 
 void FrozenScreen::Private::freeSurfaces() {
@@ -284,6 +338,9 @@ void FrozenScreen::Private::copy(xcb_drawable_t from, xcb_drawable_t to, const Q
 // Until it is in the pixmap, the window shows the frozen pixel itself, where the loupe has not
 // been.
 void FrozenScreen::Private::save(const QRegion &area) {
+    if (!makePixmap()) {
+        return;
+    }
     const QRegion missing = (area & bounds) - saved;
     for (const QRect &rect : missing) {
         copy(overlay, frozen, rect);
@@ -410,7 +467,7 @@ bool FrozenScreen::Private::nativeEventFilter(const QByteArray &eventType, void 
             return false;
         }
         const QRect exposed(expose->x, expose->y, expose->width, expose->height);
-        for (const QRect &rect : QRegion(exposed) & saved) {
+        for (const QRect &rect : frozen == XCB_NONE ? QRegion() : QRegion(exposed) & saved) {
             copy(frozen, overlay, rect);
         }
         if (overlayRect.intersects(exposed)) {
@@ -471,6 +528,12 @@ bool FrozenScreen::open(QWidget *reference) {
     }
     const bool composited = !compositor || compositor->owner != XCB_NONE;
     if (composited) {
+        if (!d_->makePixmap()) {
+            xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+            xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+            xcb_flush(c);
+            return false;
+        }
         d_->copy(d_->root, d_->frozen, d_->bounds);
         d_->saved = d_->bounds;
         d_->nextBand = d_->bounds.height();
@@ -501,6 +564,7 @@ void FrozenScreen::close() {
     d_->overlayImage = QImage();
     d_->overlayRect = QRect();
     d_->saved = QRegion();
+    d_->early = QImage();
     d_->bands.stop();
 }
 
@@ -527,39 +591,21 @@ void FrozenScreen::setPointer(QPoint devicePixel) {
 }
 
 QImage FrozenScreen::pixels(const QRect &area) const {
-    QImage image(area.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    const QRect inside = area & d_->bounds;
-    if (!d_->open || inside.isEmpty()) {
-        return image;
+    if (!d_->open) {
+        QImage none(area.size(), QImage::Format_ARGB32);
+        none.fill(Qt::transparent);
+        return none;
     }
-    d_->save(inside);
-    const Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
-        d_->c,
-        xcb_get_image(d_->c, XCB_IMAGE_FORMAT_Z_PIXMAP, d_->frozen,
-                      static_cast<int16_t>(inside.x()), static_cast<int16_t>(inside.y()),
-                      static_cast<uint16_t>(inside.width()), static_cast<uint16_t>(inside.height()),
-                      ~0u),
-        nullptr));
-    if (!reply) {
-        return image;
+    // Before the first loupe of all, the window still shows every frozen pixel itself.
+    if (d_->frozen == XCB_NONE && d_->overlayImage.isNull()) {
+        return d_->read(d_->overlay, area);
     }
-    const auto *data = reinterpret_cast<const uint32_t *>(xcb_get_image_data(reply.get()));
-    const auto length = static_cast<std::size_t>(xcb_get_image_data_length(reply.get())) / 4;
-    const auto width = static_cast<std::size_t>(inside.width());
-    for (int y = 0; y < inside.height(); ++y) {
-        auto *line = reinterpret_cast<uint32_t *>(image.scanLine(y + inside.y() - area.y())) +
-                     (inside.x() - area.x());
-        const std::size_t start = static_cast<std::size_t>(y) * width;
-        for (std::size_t x = 0; x < width && start + x < length; ++x) {
-            line[x] = data[start + x] | 0xff000000u;
-        }
-    }
-    return image;
+    d_->save(area);
+    return d_->read(d_->frozen, area);
 }
 
 void FrozenScreen::replacePixels(const QImage &image, QPoint topLeft) {
-    if (!d_->open) {
+    if (!d_->open || !d_->makePixmap()) {
         return;
     }
     const QRect rect = QRect(topLeft, image.size()) & d_->bounds;
@@ -593,15 +639,25 @@ void FrozenScreen::showOverlay(const QImage &image, QPoint topLeft) {
         return;
     }
     const QRect now(topLeft, image.size());
-    d_->save(now);
-    // Only what the new picture leaves of the old goes back to the frozen one, so the loupe does
-    // not flicker as it moves.
-    for (const QRect &gone : QRegion(d_->overlayRect) - QRegion(now)) {
-        d_->copy(d_->frozen, d_->overlay, gone);
+    if (d_->frozen == XCB_NONE && d_->overlayImage.isNull()) {
+        // The first loupe of all: what it covers is kept here until the pixmap is made, with the
+        // first band or the first read.
+        d_->early = d_->read(d_->overlay, now);
+        d_->earlyAt = now.topLeft();
+        d_->overlayImage = image;
+        d_->overlayRect = now;
+        d_->drawOverlay();
+    } else {
+        d_->save(now);
+        // Only what the new picture leaves of the old goes back to the frozen one, so the loupe
+        // does not flicker as it moves.
+        for (const QRect &gone : QRegion(d_->overlayRect) - QRegion(now)) {
+            d_->copy(d_->frozen, d_->overlay, gone);
+        }
+        d_->overlayImage = image;
+        d_->overlayRect = now;
+        d_->drawOverlay();
     }
-    d_->overlayImage = image;
-    d_->overlayRect = now;
-    d_->drawOverlay();
     // The loupe is up: now the rest of the screen.
     if (d_->nextBand == 0 && !d_->bands.isActive()) {
         d_->bands.start();

@@ -51,6 +51,8 @@ QImage Loupe::draw(const QImage &around, qreal ratio, const QFont &font) {
         u'#' + QString::fromStdU16String(FormatColorCode(color.red(), color.green(), color.blue()));
     painter.setPen(Qt::white);
     painter.setFont(font);
+    // A code reads left to right in every language, "#123456" and never "123456#".
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.drawText(QRect(0, cells.y() + Pixels * CellSize, logical.width(), CodeHeight),
                      Qt::AlignCenter, code);
     return image;

@@ -19,8 +19,7 @@ public:
     static constexpr int CellSize = 9;
 
     // around: Pixels × Pixels pixels centred on the one looked at; transparent ones are off the
-    // desktop and left black. The code is written in `font`: the window's, whose glyphs are
-    // already loaded, so that the first loupe costs no more than the others.
+    // desktop and left black. The code is written in `font`.
     static QImage draw(const QImage &around, qreal ratio, const QFont &font);
     // Where the loupe of `size` goes for the pointer at `pointer`: below and right of it, turned
     // to the other side where `screen` (all three in device pixels) ends.

@@ -63,6 +63,19 @@ std::optional<QColor> ReadColor(const QVariant &value) {
 
 } // namespace
 
+QDBusMessage PortalColorPicker::versionQuestion() {
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        PortalService, PortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    get << ScreenshotInterface << QStringLiteral("version");
+    return get;
+}
+
+bool PortalColorPicker::canPick(const QVariant &version) {
+    return version.metaType() == QMetaType::fromType<uint>() &&
+           version.toUInt() >= PickColorVersion;
+}
+
 PortalColorPicker::PortalColorPicker(const QDBusConnection &bus, QObject *parent)
     : QObject(parent)
     , bus_(bus) {}
@@ -84,11 +97,8 @@ bool PortalColorPicker::pick(const QString &parentWindow) {
         callPickColor(parentWindow);
         return true;
     }
-    QDBusMessage get = QDBusMessage::createMethodCall(
-        PortalService, PortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("Get"));
-    get << ScreenshotInterface << QStringLiteral("version");
-    auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(get, CallTimeoutMs), this);
+    auto *watcher =
+        new QDBusPendingCallWatcher(bus_.asyncCall(versionQuestion(), CallTimeoutMs), this);
     watcher->setProperty(PickProperty, pickNumber_);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, parentWindow](QDBusPendingCallWatcher *w) { onVersionReply(w, parentWindow); });
@@ -107,7 +117,7 @@ void PortalColorPicker::onVersionReply(QDBusPendingCallWatcher *watcher,
         return;
     }
     const QVariant version = reply.value().variant();
-    if (version.metaType() != QMetaType::fromType<uint>() || version.toUInt() < PickColorVersion) {
+    if (!canPick(version)) {
         endWith(&PortalColorPicker::failed);
         return;
     }

@@ -4,10 +4,11 @@
 
 #include <QColor>
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 
-class QDBusMessage;
+class QVariant;
 class QDBusPendingCallWatcher;
 
 namespace tintaro {
@@ -28,6 +29,11 @@ public:
     // whether the request was taken.
     bool pick(const QString &parentWindow);
     bool isWaitingForPortal() const { return state_ == State::Calling; }
+
+    // The question for the portal's Screenshot version, and whether a version it gives has
+    // PickColor.
+    static QDBusMessage versionQuestion();
+    static bool canPick(const QVariant &version);
 
     // How long the portal may take to take a request (it may have to start first). The user's
     // own time with the picker, after that, is not bounded.

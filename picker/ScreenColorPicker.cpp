@@ -42,7 +42,7 @@ void ScreenColorPicker::pickOwn() {
         connect(own_, &FrozenScreenPicker::picked, this, giveKeyboardBack);
         connect(own_, &FrozenScreenPicker::cancelled, this, giveKeyboardBack);
     }
-    own_->start(window_, trueColors_);
+    own_->start(window_, trueColors_, loupeFont_);
 }
 
 void ScreenColorPicker::setAvailable(bool available) {

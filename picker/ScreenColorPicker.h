@@ -5,6 +5,7 @@
 #include "picker/TrueColors.h"
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -44,6 +45,9 @@ public:
     void checkAvailability();
     // How the window shows its true colours while a pick reads the screen.
     void setTrueColors(TrueColors trueColors) { trueColors_ = std::move(trueColors); }
+    // The font of the own picker's loupe. One the window already draws codes in has its glyphs
+    // ready, which spares the first pick a font's loading (more than the rest of the loupe).
+    void setLoupeFont(const QFont &font) { loupeFont_ = font; }
     // Why picking is off, for the entries' tooltip.
     static QString unavailableReason();
 
@@ -65,6 +69,7 @@ private:
     bool available_ = true;
     bool checking_ = false;
     TrueColors trueColors_;
+    QFont loupeFont_;
     // Whether the window shows its true colours for the portal's pick.
     bool trueColorsOn_ = false;
     PortalColorPicker *portal_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -84,8 +85,9 @@ void ScreenColorPicker::onPortalFailed() {
     }
 }
 
-// Two questions, each answered later: is the portal running, and if not, can the bus start it. A
-// look that is under way is not asked again.
+// Each question answered later: is the portal running, and then does it pick (a Screenshot
+// interface of version 2 or later); if it is not running, can the bus start it. A look that is
+// under way is not asked again.
 void ScreenColorPicker::checkAvailability() {
     if (ownPickerPossible_ || checking_) {
         return;
@@ -96,28 +98,34 @@ void ScreenColorPicker::checkAvailability() {
         return;
     }
     checking_ = true;
+    const auto ask = [this, bus](const QDBusMessage &question, auto answer) {
+        auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(question), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                [answer](QDBusPendingCallWatcher *w) {
+                    w->deleteLater();
+                    answer(*w);
+                });
+    };
+    const auto settle = [this](bool available) {
+        checking_ = false;
+        setAvailable(available);
+    };
     QDBusMessage running = BusCall(QStringLiteral("NameHasOwner"));
     running << PortalService;
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(running), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, bus](QDBusPendingCallWatcher *w) {
-                w->deleteLater();
-                const QDBusPendingReply<bool> reply = *w;
-                if (reply.isValid() && reply.value()) {
-                    checking_ = false;
-                    setAvailable(true);
-                    return;
-                }
-                auto *startable = new QDBusPendingCallWatcher(
-                    bus.asyncCall(BusCall(QStringLiteral("ListActivatableNames"))), this);
-                connect(startable, &QDBusPendingCallWatcher::finished, this,
-                        [this](QDBusPendingCallWatcher *s) {
-                            s->deleteLater();
-                            const QDBusPendingReply<QStringList> names = *s;
-                            checking_ = false;
-                            setAvailable(names.isValid() && names.value().contains(PortalService));
-                        });
-            });
+    ask(running, [ask, settle](const QDBusPendingReply<bool> &owned) {
+        if (owned.isValid() && owned.value()) {
+            ask(PortalColorPicker::versionQuestion(),
+                [settle](const QDBusPendingReply<QDBusVariant> &version) {
+                    settle(version.isValid() &&
+                           PortalColorPicker::canPick(version.value().variant()));
+                });
+        } else {
+            ask(BusCall(QStringLiteral("ListActivatableNames")),
+                [settle](const QDBusPendingReply<QStringList> &names) {
+                    settle(names.isValid() && names.value().contains(PortalService));
+                });
+        }
+    });
 }
 
 } // namespace tintaro

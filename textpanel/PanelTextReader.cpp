@@ -11,11 +11,9 @@ namespace tintaro {
 
 PanelTextReader::PanelTextReader(QString programDirectory)
     : programDirectory_(std::move(programDirectory)) {
-    // Qt takes the first thread that asks for its thread data for the main thread, the one the
-    // application object has to be made on and that runs the event loop. Reading a file makes
-    // objects (QFile), so the reading thread, if it got there first, would take that place: then
-    // QApplication warns that it "was not created in the main() thread", and timers and events
-    // go astray. Asked here first, on the thread that will make the application object.
+    // Qt takes the first thread that needs its bookkeeping (the reading makes a QFile) for the
+    // program's main thread. Asked here, before the reading thread exists, that is this one, and
+    // the application object built on it later is built on Qt's main thread.
     QThread::currentThread();
     try {
         reading_ = std::async(std::launch::async,

@@ -174,6 +174,8 @@ ScreenColorPicker *PreviewActions::screenPicker() {
         connect(screenPicker_, &ScreenColorPicker::availabilityChanged, this,
                 &PreviewActions::updateScreenPickActions);
         screenPicker_->setTrueColors(trueColors_);
+        // The loupe's code in the window's own face, as the code boxes show it.
+        screenPicker_->setLoupeFont(controls_.bgCode->font());
     }
     return screenPicker_;
 }

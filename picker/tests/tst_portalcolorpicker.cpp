@@ -399,24 +399,23 @@ void tst_PortalColorPicker::withoutOwnPickerPortalFailureTurnsPickingOff() {
     QWidget window;
     auto *screenPicker = new ScreenColorPicker(&window, ScreenColorPicker::Fallback::None);
     QSignalSpy changed(screenPicker, &ScreenColorPicker::availabilityChanged);
-    // A menu's look at the bus does not start anything, sees only a missing portal, and does not
-    // wait for the bus's answer.
+    // A menu's look at the bus does not start anything, sees a missing portal or one without
+    // PickColor, and does not wait for the bus's answer.
     screenPicker->checkAvailability();
     QVERIFY(screenPicker->isAvailable());
-    if (portalState == "none") {
+    const bool seenMissing = portalState == "none" || portalState == "version 1";
+    if (seenMissing) {
         QTRY_VERIFY(!screenPicker->isAvailable());
     } else {
         QTest::qWait(100);
         QVERIFY(screenPicker->isAvailable());
     }
     QCOMPARE(portal.calls.size(), 0);
-    if (portalState != "none") {
+    if (!seenMissing) {
         QVERIFY(screenPicker->pick());
-        if (portalState != "version 1") {
-            QVERIFY(awaitCalls(1));
-            respond(FakePortal::requestPath(portal.calls.at(0)),
-                    {portalState == "cannot" ? 2u : 1u, Results({})});
-        }
+        QVERIFY(awaitCalls(1));
+        respond(FakePortal::requestPath(portal.calls.at(0)),
+                {portalState == "cannot" ? 2u : 1u, Results({})});
         if (available) {
             QTest::qWait(100);
         }

@@ -6,7 +6,8 @@
 that it finds through XDG_DESKTOP_PORTAL_DIR and XDG_CURRENT_DESKTOP. The backend's answers are
 the cases: a colour, a cancel, colours that make no sense, no answer at all, and "cannot pick",
 after which Tintaro's own picker must take over on X11. Every answer must reach the window through
-its bars or change nothing; the parent window must be the X11 window's id.
+its bars or change nothing; the parent window must be the X11 window's id. Under a colour-vision
+view the preview shows its true colours while the portal picks.
 
     test_portal.py TINTARO_BINARY [--shots DIR] [unittest options]
 
@@ -190,6 +191,22 @@ class PortalPicks(unittest.TestCase):
                  lambda: x11.Shot(x11.grab_screen(), 0, 0).pixel(*corner) == WHITE)
         x_tool("xdotool", "click", "1")
         self.wait_colours(ROOT, OTHER_COLOUR)
+
+    def test_3_the_preview_shows_its_true_colours_while_the_portal_picks(self):
+        # The portal reads the screen itself, at a moment of its own: under a colour-vision view
+        # the preview shows its true colours until the portal answers.
+        self.pick("ctrl+shift+b", "colour")
+        wait_for("background COLOUR", lambda: self.background() == COLOUR)
+        x_tool("xdotool", "key", "ctrl+shift+s", "ctrl+shift+s")
+        wait_for("the view to change the preview", lambda: self.background() != COLOUR)
+        seen = self.background()
+        self.pick("ctrl+shift+f", "hang")
+        wait_for("the true colours during the pick", lambda: self.background() == COLOUR)
+        # The next pick supersedes the hanging one; its answer ends the true colours.
+        self.pick("ctrl+shift+f", "other colour")
+        wait_for("the view back after the answer", lambda: self.background() == seen)
+        x_tool("xdotool", "key", "Escape")
+        self.wait_colours(COLOUR, OTHER_COLOUR)
 
 
 def before():

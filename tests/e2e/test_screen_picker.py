@@ -9,6 +9,7 @@ nothing and give the keyboard back. At scale 1, 2 and 1.75, where the pixel unde
 the one picked and framed by the loupe whatever its place, and an arrow key moves by one pixel of
 the screen up to the last one. Another program holding the pointer or the keyboard ends the pick
 at once, and a colour-vision view does not change the colour picked from Tintaro's own preview.
+The same at scale 1 where a compositing manager is said to run.
 
     test_screen_picker.py TINTARO_BINARY [--shots DIR] [unittest options]
 
@@ -56,9 +57,10 @@ def set_root_checker():
            "-bg", "#%02x%02x%02x" % ORANGE)
 
 
-class GrabHolder:
+class Holder:
     """A second client that holds the pointer or the keyboard grab on the root until closed, as
-    a game, a screen locker or another picker would. python-xlib is not at hand; libX11 is."""
+    a game, a screen locker or another picker would, or the selection by which a compositing
+    manager says it runs. python-xlib is not at hand; libX11 is."""
 
     HELPER = """
 import ctypes, sys
@@ -73,12 +75,22 @@ x.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes
 x.XGrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
                             ctypes.c_int, ctypes.c_ulong]
 x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x.XCreateSimpleWindow.restype = ctypes.c_ulong
+x.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + \
+    [ctypes.c_uint] * 3 + [ctypes.c_ulong] * 2
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
 d = x.XOpenDisplay(None)
 root = x.XDefaultRootWindow(d)
 if sys.argv[1] == "pointer":
     status = x.XGrabPointer(d, root, 0, 0, 1, 1, 0, 0, 0)
-else:
+elif sys.argv[1] == "keyboard":
     status = x.XGrabKeyboard(d, root, 0, 1, 1, 0)
+else:
+    window = x.XCreateSimpleWindow(d, root, 0, 0, 1, 1, 0, 0, 0)
+    x.XSetSelectionOwner(d, x.XInternAtom(d, b"_NET_WM_CM_S0", 0), window, 0)
+    status = 0
 x.XSync(d, 0)
 print(status, flush=True)
 sys.stdin.read()
@@ -92,7 +104,7 @@ sys.stdin.read()
         status = self.proc.stdout.readline().strip()
         if status != b"0":
             self.close()
-            raise AssertionError(f"the helper could not grab the {what}: {status!r}")
+            raise AssertionError(f"the helper could not take the {what}: {status!r}")
 
     def close(self):
         self.proc.stdin.close()
@@ -211,7 +223,7 @@ class Picker:
         red = self.background()[0]
         for held in ("pointer", "keyboard"):
             with self.subTest(held=held):
-                holder = GrabHolder(held)
+                holder = Holder(held)
                 try:
                     # Sent to the window itself, past the keyboard grab.
                     x_tool("xdotool", "key", "--window", self.app.window, "ctrl+shift+b")
@@ -252,6 +264,19 @@ class AtScale1(Picker, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         set_root_checker()
+        cls.app = App(cls.__name__, env=NO_PORTAL)
+        cls.addClassCleanup(cls.app.close)
+
+
+class UnderACompositor(Picker, unittest.TestCase):
+    """As at scale 1 where a compositing manager is said to run: the screen is copied before the
+    picker shows it."""
+
+    @classmethod
+    def setUpClass(cls):
+        set_root_checker()
+        holder = Holder("compositor")
+        cls.addClassCleanup(holder.close)
         cls.app = App(cls.__name__, env=NO_PORTAL)
         cls.addClassCleanup(cls.app.close)
 
