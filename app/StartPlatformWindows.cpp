@@ -3,6 +3,7 @@
 
 #include "app/StartPlatform.h"
 
+#include <cstdint>
 #include <io.h>
 #include <windows.h>
 // After windows.h, which it builds on.
@@ -12,10 +13,12 @@ namespace tintaro {
 
 namespace {
 
+// The stream's Windows handle; INVALID_HANDLE_VALUE for one that leads nowhere, which the C
+// runtime of a GUI program gives as -2 for the descriptor or for its handle.
 HANDLE StreamHandle(std::FILE *stream) {
     const int descriptor = _fileno(stream);
-    return descriptor < 0 ? INVALID_HANDLE_VALUE
-                          : reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    const intptr_t handle = descriptor < 0 ? -1 : _get_osfhandle(descriptor);
+    return handle < 0 || handle == 0 ? INVALID_HANDLE_VALUE : reinterpret_cast<HANDLE>(handle);
 }
 
 // Tintaro.exe is a GUI program, so that starting it from Explorer or the Start menu opens no
@@ -32,8 +35,7 @@ void AttachToStartingConsole() {
         return;
     }
     for (std::FILE *stream : {stdout, stderr}) {
-        const HANDLE handle = StreamHandle(stream);
-        if (handle == INVALID_HANDLE_VALUE || handle == nullptr) {
+        if (StreamHandle(stream) == INVALID_HANDLE_VALUE) {
             // The standard streams of a GUI program that was not redirected lead nowhere.
             [[maybe_unused]] std::FILE *reopened = std::freopen("CONOUT$", "w", stream);
         }

@@ -38,14 +38,14 @@ QString RoamingAppData() {
 std::optional<QByteArray> ReadFileHead(const QString &path, qsizetype limit) {
     // Shared for writing and deletion too, so that an editor that holds text.txt open does not
     // keep it from the panel. A folder named text.txt does not open without backup semantics.
-    const Handle file(
+    const HANDLE opened =
         CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
                     GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
-        &CloseHandle);
-    if (file.get() == INVALID_HANDLE_VALUE) {
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }
+    const Handle file(opened, &CloseHandle);
     // A file on a disk only: a pipe or a device could block the read or never end.
     BY_HANDLE_FILE_INFORMATION information{};
     if (GetFileType(file.get()) != FILE_TYPE_DISK ||
