@@ -30,8 +30,11 @@ add_test(NAME wine_stop COMMAND ${TINTARO_WINE_RUN} --stop)
 set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
 
-# For gtest_discover_tests: the fixture, and time for a first run that makes the prefix.
-set(TINTARO_GTEST_DISCOVERY_OPTIONS DISCOVERY_TIMEOUT 120 PROPERTIES FIXTURES_REQUIRED wine)
+# For gtest_discover_tests: the tests are listed when CTest starts rather than after each build,
+# so that building needs no Wine (nor leaves a prefix behind); time for the first run, which makes
+# the prefix; and the fixture.
+set(TINTARO_GTEST_DISCOVERY_OPTIONS DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+    PROPERTIES FIXTURES_REQUIRED wine)
 
 #   tintaro_wine_qtests(<test>...)
 # Qt Test binaries print nothing through Wine's pipe unless told to write a file: the wrapper
