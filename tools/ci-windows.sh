@@ -5,7 +5,8 @@
 # CI's Windows step: the cross Qt (built from Debian's qt6-base source when its cache folder is
 # missing, else reused), then the "windows" workflow: configure, build, the tests under Wine
 # (the parts without widgets, and Tintaro.exe end to end with its installer), the zip and the
-# installer. Prints how long each stage took.
+# installer. Prints how long each stage took: on 2 cores about 18 minutes for the Qt and under 3
+# for the workflow, which is all that is left once the Qt is in its cache folder.
 #   tools/ci-windows.sh
 # Needs the Windows packages of tools/setup.sh (bash tools/setup.sh test installs them).
 set -euo pipefail
