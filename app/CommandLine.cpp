@@ -4,6 +4,8 @@
 #include "app/CommandLine.h"
 
 #include "app/ColorCheck.h"
+#include "app/StartPlatform.h"
+#include "textpanel/TextFile.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -40,14 +42,14 @@ struct Parser {
         // Qt's own options are single-dash words (-style, -platformtheme, -reverse); read as runs
         // of one-letter options they would spell -h or -v.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(QCoreApplication::translate(
-            "tintaro::CommandLine",
-            "Chooses a web page's background and text colours and writes the HTML body tag that "
-            "sets them.\n"
-            "The text panel shows text.txt from beside the program, or else from "
-            "$XDG_CONFIG_HOME/tintaro (~/.config/tintaro).\n"
-            "Qt's own options also work, among them -style NAME, -platform NAME and -display "
-            "DISPLAY."));
+        parser.setApplicationDescription(
+            QCoreApplication::translate(
+                "tintaro::CommandLine",
+                "Chooses a web page's background and text colours and writes the HTML body tag "
+                "that sets them.\n"
+                "The text panel shows text.txt from beside the program, or else from %1.\n"
+                "Qt's own options also work, among them %2.")
+                .arg(UserTextFolderInHelp(), QtOptionsInHelp()));
         parser.addOption(help);
         parser.addOption(version);
         // Listed here so that --help names them; taken only with --check, which is answered
@@ -104,8 +106,8 @@ std::optional<StartAnswer> Refuse(Parser &p, const QStringList &arguments) {
                 QCoreApplication::translate(
                     "tintaro::CommandLine",
                     "unexpected argument '%1': the program takes no file names; it shows "
-                    "text.txt from beside itself or from ~/.config/tintaro.")
-                    .arg(stray.first()) +
+                    "text.txt from beside itself or from %2.")
+                    .arg(stray.first(), UserTextFolderInShort()) +
                 u'\n' + TryHelp()};
     }
     return std::nullopt;
@@ -128,15 +130,6 @@ void AcceptQtOptions(QCommandLineParser &parser) {
 void NameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("tintaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TINTARO_VERSION));
-}
-
-QStringList RawArguments(int argc, char **argv) {
-    QStringList arguments;
-    arguments.reserve(argc);
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    return arguments;
 }
 
 bool AsksForHelpOrVersion(const QStringList &rawArguments) {
@@ -306,9 +299,8 @@ std::optional<StartAnswer> AnswerBadArguments(const QStringList &arguments) {
 }
 
 int Deliver(const StartAnswer &answer) {
-    std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
-    std::fflush(stdout);
-    std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
+    WriteStandardStream(stdout, answer.standardOutput);
+    WriteStandardStream(stderr, answer.standardError);
     return answer.exitCode;
 }
 

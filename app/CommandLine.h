@@ -28,9 +28,6 @@ inline constexpr int ExitBadArguments = 2;
 // object exists.
 void NameApplication();
 
-// The command line as the program received it, before Qt takes its own options out.
-QStringList RawArguments(int argc, char **argv);
-
 // --help or --version anywhere on the raw command line: answered before Qt's window system
 // starts, so that they work without a display too.
 bool AsksForHelpOrVersion(const QStringList &rawArguments);

@@ -6,6 +6,7 @@
 #include "app/FontPreload.h"
 #include "app/PlatformStartGuard.h"
 #include "app/ProgramFolder.h"
+#include "app/StartPlatform.h"
 #include "app/Translations.h"
 #include "textpanel/PanelTextReader.h"
 #include "window/AccessibleFactories.h"
@@ -24,12 +25,15 @@ int main(int argc, char *argv[]) {
     if (!asksForHelp && tintaro::AsksForCheck(rawArguments)) {
         QCoreApplication app(argc, argv);
         tintaro::InstallTranslations(app);
+        tintaro::PrepareStandardStreams();
         return tintaro::RunCheck(rawArguments, stdin, stdout, stderr);
     }
     // Answered without Qt's window system, which without a display would abort and suggest
     // reinstalling; a bad command line too, so that its answer does not depend on the display.
+    // Windows always has its desktop.
     if (asksForHelp || tintaro::RefusesCommandLine(rawArguments) ||
-        tintaro::LacksDisplay(rawArguments, QProcessEnvironment::systemEnvironment())) {
+        (tintaro::NeedsDisplayServer() &&
+         tintaro::LacksDisplay(rawArguments, QProcessEnvironment::systemEnvironment()))) {
         QCoreApplication app(argc, argv);
         tintaro::InstallTranslations(app);
         return tintaro::Deliver(tintaro::AnswerWithoutWindow(rawArguments));

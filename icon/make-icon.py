@@ -8,10 +8,13 @@ written across the middle in black letters outlined in white.
 Usage:
     python3 icon/make-icon.py 32 --xpm tintaro.xpm
     python3 icon/make-icon.py 256 --png tintaro-256.png
+    python3 icon/make-icon.py 256 --ico tintaro.ico
 
 The build runs it for the window's own 32 px icon, an XPM written as a
 const-correct C++ array that Form1.cpp #includes, and for the hicolor PNGs
-that packaging/ installs; nothing drawn by it is committed. Only the standard
+that packaging/ installs, and for the Windows .ico (every size Windows
+shows, up to the one given, each drawn on its own grid); nothing drawn by it
+is committed. Only the standard
 library is used, so the icon can be redrawn on any machine that has Python 3.
 
 At 32 px the letters come from a hand-tuned pixel font, because sampled
@@ -369,15 +372,41 @@ def to_png(pixels):
     )
 
 
+# The sizes Explorer, the taskbar, the Start menu and the installer ask an
+# .ico for, from small icons at 100 % to large ones at 200 % and more.
+ICO_SIZES = (16, 20, 24, 32, 40, 48, 64, 128, 256)
+
+
+def to_ico(size):
+    """An .ico holding each of ICO_SIZES up to size as its own PNG, which
+    Windows reads in an .ico since Vista and keeps the 16 colours exact."""
+    images = [(s, to_png(draw(s))) for s in ICO_SIZES if s <= size]
+    header = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(header) + 16 * len(images)
+    entries, data = b"", b""
+    for s, png in images:
+        # Width and height are one byte each, where 0 stands for 256.
+        entries += struct.pack("<BBBBHHII", s % 256, s % 256, 0, 0, 1, 32, len(png), offset)
+        data += png
+        offset += len(png)
+    return header + entries + data
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("size", type=int, help="width and height in pixels (at least 16)")
     parser.add_argument("--png", metavar="OUT", help="write a PNG to OUT instead of XPM to stdout")
     parser.add_argument("--xpm", metavar="OUT", help="write the XPM to OUT instead of stdout")
+    parser.add_argument("--ico", metavar="OUT",
+                        help="write a Windows .ico of every size up to SIZE to OUT")
     parser.add_argument("--name", default="tintaro_xpm", help="C++ array name in the XPM")
     args = parser.parse_args()
     if args.size < 16:
         parser.error("size must be at least 16")
+    if args.ico:
+        with open(args.ico, "wb") as f:
+            f.write(to_ico(args.size))
+        return
     pixels = draw(args.size)
     if args.png:
         with open(args.png, "wb") as f:

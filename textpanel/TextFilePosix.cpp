@@ -99,4 +99,16 @@ QString UserTextFolder() {
                               : QString();
 }
 
+QString UserTextFolderInHelp() {
+    return QStringLiteral("$XDG_CONFIG_HOME/tintaro (~/.config/tintaro)");
+}
+
+QString UserTextFolderInShort() {
+    return QStringLiteral("~/.config/tintaro");
+}
+
+QString UserTextFolderVariable() {
+    return QStringLiteral("XDG_CONFIG_HOME");
+}
+
 } // namespace tintaro

@@ -6,7 +6,8 @@
 # Tintaro or runs the whole test suite.
 #   tools/setup.sh start   build the release preset (build-release) and start the program
 #   tools/setup.sh test    the default workflow preset: build (in build) and run every test
-#   tools/setup.sh packages NAME...   print the named lists below (program, package, run, test)
+#   tools/setup.sh packages NAME...   print the named lists below (program, package, run, test,
+#                                     windows)
 set -euo pipefail
 
 mode=${1:-start}
@@ -38,6 +39,11 @@ test_packages+=(git)
 test_packages+=(fonts-noto-mono fonts-noto-core)
 # Chromium's setuid sandbox, for a user who is not root where user namespaces are closed to them.
 test_packages+=(chromium-sandbox)
+# The Windows build (tools/build-windows-qt.sh, the "windows" preset, tools/ci-windows.sh): MinGW-w64,
+# Ninja for the cross Qt, dpkg-source to unpack its Debian source, GoogleTest's sources to build
+# for Windows, Wine to run the tests, NSIS for the installer (CMake itself writes the zip).
+windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev googletest wine wine64 nsis)
+test_packages+=("${windows_packages[@]}")
 # The end-to-end tests run the window in the design's home locale and in a right-to-left one.
 test_locales=(ja_JP.UTF-8 ar_EG.UTF-8)
 
@@ -48,9 +54,9 @@ packages)
     shift
     for list in "$@"; do
         case $list in
-        program | package | run | test) declare -n names="${list}_packages" ;;
+        program | package | run | test | windows) declare -n names="${list}_packages" ;;
         *)
-            echo "$0 packages: no list '$list' (program, package, run, test)" >&2
+            echo "$0 packages: no list '$list' (program, package, run, test, windows)" >&2
             exit 2
             ;;
         esac

@@ -8,6 +8,7 @@
 #include "model/ColorVision.h"
 #include "model/Contrast.h"
 #include "textpanel/PanelTextReader.h"
+#include "textpanel/TextFile.h"
 #include "textpanel/TextPanel.h"
 #include "window/AccessKeyLabel.h"
 #include "window/ChannelScrollBar.h"
@@ -314,7 +315,8 @@ void Form1::LoadTextPanel() {
 QString Form1::textFileHint(const QString &userFolder) {
     if (userFolder.isEmpty()) {
         return tr("This account has no home folder for text.txt: put it beside the program, or set "
-                  "XDG_CONFIG_HOME to a folder of your own.");
+                  "%1 to a folder of your own.")
+            .arg(UserTextFolderVariable());
     }
     return tr("text.txt can be created in this folder: %1")
         .arg(QDir::toNativeSeparators(userFolder));

@@ -276,11 +276,11 @@ AAA 大きな文字: %7
     <name>tintaro::CommandLine</name>
     <message>
         <source>Chooses a web page&apos;s background and text colours and writes the HTML body tag that sets them.
-The text panel shows text.txt from beside the program, or else from $XDG_CONFIG_HOME/tintaro (~/.config/tintaro).
-Qt&apos;s own options also work, among them -style NAME, -platform NAME and -display DISPLAY.</source>
+The text panel shows text.txt from beside the program, or else from %1.
+Qt&apos;s own options also work, among them %2.</source>
         <translation>Webページの背景色と文字色を選び、それを設定するHTMLのBODYタグを書き出します。
-テキスト欄には、プログラムと同じフォルダーの text.txt、なければ $XDG_CONFIG_HOME/tintaro (~/.config/tintaro) の text.txt を表示します。
-Qt 自身のオプション（-style NAME、-platform NAME、-display DISPLAY など）も使えます。</translation>
+テキスト欄には、プログラムと同じフォルダーの text.txt、なければ %1 の text.txt を表示します。
+Qt 自身のオプション（%2 など）も使えます。</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
@@ -299,8 +299,8 @@ Qt 自身のオプション（-style NAME、-platform NAME、-display DISPLAY �
         <translation>ウィンドウを開くディスプレイがありません: DISPLAY も WAYLAND_DISPLAY も設定されていません。</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;: the program takes no file names; it shows text.txt from beside itself or from ~/.config/tintaro.</source>
-        <translation>予期しない引数 &apos;%1&apos;: このプログラムはファイル名を受け付けません。text.txt はプログラムと同じフォルダーか ~/.config/tintaro から表示します。</translation>
+        <source>unexpected argument &apos;%1&apos;: the program takes no file names; it shows text.txt from beside itself or from %2.</source>
+        <translation>予期しない引数 &apos;%1&apos;: このプログラムはファイル名を受け付けません。text.txt はプログラムと同じフォルダーか %2 から表示します。</translation>
     </message>
     <message>
         <source>cannot open the display %1: no display server answers there, or it does not let this user in.</source>
@@ -330,8 +330,8 @@ Qt 自身のオプション（-style NAME、-platform NAME、-display DISPLAY �
         <translation>Tintaro — %1</translation>
     </message>
     <message>
-        <source>This account has no home folder for text.txt: put it beside the program, or set XDG_CONFIG_HOME to a folder of your own.</source>
-        <translation>このアカウントには text.txt を置くホームフォルダーがありません。プログラムと同じフォルダーに置くか、XDG_CONFIG_HOME に自分のフォルダーを設定してください。</translation>
+        <source>This account has no home folder for text.txt: put it beside the program, or set %1 to a folder of your own.</source>
+        <translation>このアカウントには text.txt を置くホームフォルダーがありません。プログラムと同じフォルダーに置くか、%1 に自分のフォルダーを設定してください。</translation>
     </message>
     <message>
         <source>text.txt can be created in this folder: %1</source>

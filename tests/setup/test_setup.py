@@ -35,9 +35,9 @@ def setup_lists(*names):
     return [line.split() for line in out.splitlines()]
 
 
-def readme_install_code():
-    """The lines of code in README.md's "Installing" section, found wherever the section sits and
-    however deep."""
+def readme_install_code(title="Installing"):
+    """The lines of code in README.md's section whose heading holds `title` ("Installing" unless
+    told), found wherever the section sits and however deep."""
     with open(os.path.join(SOURCE, "README.md"), encoding="utf-8") as f:
         lines = f.read().splitlines()
     section, level, in_code, found = False, 0, False, []
@@ -50,7 +50,7 @@ def readme_install_code():
             depth = len(heading.group(1))
             if section and depth <= level:
                 break
-            if "Installing" in heading.group(2):
+            if title in heading.group(2):
                 section, level = True, depth
             continue
         if section and in_code:
@@ -58,10 +58,10 @@ def readme_install_code():
     return found
 
 
-def readme_install_lines():
-    """The packages of each `apt-get install` line in README.md's "Installing" section."""
+def readme_install_lines(title="Installing"):
+    """The packages of each `apt-get install` line in that section of README.md."""
     found = []
-    for line in readme_install_code():
+    for line in readme_install_code(title):
         words = line.split()
         if "apt-get" in words and "install" in words:
             after = words[words.index("install") + 1:]
@@ -76,6 +76,10 @@ class Setup(unittest.TestCase):
         program, package, run = setup_lists("program", "package", "run")
         expected = sorted([sorted(run), sorted(program), sorted(program + package)])
         self.assertEqual(sorted(sorted(line) for line in readme_install_lines()), expected)
+        # The Windows build's own line, under "Building it on Debian".
+        windows, = setup_lists("windows")
+        self.assertEqual([sorted(line) for line in readme_install_lines("Building it on Debian")],
+                         [sorted(windows)])
 
     def test_readme_clones_the_home_page_and_builds_apart_from_the_presets(self):
         code = readme_install_code()
