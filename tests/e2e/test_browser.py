@@ -21,6 +21,7 @@ import sys
 import unittest
 
 import x11
+from places import R_CAPTION
 from x11 import App
 
 TOOLS = ("Xvfb", "xdotool", "import", "convert", "xclip")
@@ -29,7 +30,6 @@ BROWSERS = ("chromium", "chromium-browser")
 # Client coordinates: a point of bare background, the "R" caption of the background group, and a
 # point inside the tag box.
 BACKGROUND = (3, 3)
-R_CAPTION = (16, 56, 11, 16)
 TAG_BOX = (100, 16)
 
 # A block in the page's text colour, so the check reads whole pixels rather than a glyph's

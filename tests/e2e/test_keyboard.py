@@ -19,14 +19,13 @@ import unittest
 
 import a11y
 import x11
+from places import R_CAPTION
 from x11 import App
 
 TOOLS = ("Xvfb", "xdotool", "import")
 
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
-# Client coordinates.
-R_CAPTION = (16, 56, 11, 16)
 BACKGROUND_POINTS = ((3, 3), (330, 3), (240, 45), (4, 140), (527, 222))
 
 use_atspi = False  # set by before()

@@ -23,6 +23,7 @@ import sys
 import unittest
 
 import x11
+from places import LOUPE_OFFSET, PICK_POINT, R_CAPTION
 from x11 import App, wait_for, x_tool
 
 TOOLS = ("Xvfb", "xdotool", "import", "xsetroot", "dbus-daemon")
@@ -36,9 +37,6 @@ WHITE = (255, 255, 255)
 COLOUR = (0x33, 0x80, 0xE6)
 OTHER_COLOUR = (0xFF, 0x00, 0x40)
 ROOT = (0x2A, 0x6B, 0x9C)
-R_CAPTION = (16, 56, 11, 16)
-POINT = (40, 40)
-LOUPE_OFFSET = 24
 
 BUS_CONFIG = """<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>
 <auth>EXTERNAL</auth><policy context="default"><allow send_destination="*" eavesdrop="true"/>
@@ -138,7 +136,7 @@ class PortalPicks(unittest.TestCase):
 
     def setUp(self):
         self.app.focus()
-        x_tool("xdotool", "mousemove", *map(str, POINT))
+        x_tool("xdotool", "mousemove", *map(str, PICK_POINT))
 
     def background(self):
         return self.app.grab().pixel(3, 3)
@@ -186,7 +184,7 @@ class PortalPicks(unittest.TestCase):
         self.pick("ctrl+shift+f", "other colour")
         self.wait_colours(self.background(), OTHER_COLOUR)
         self.pick("ctrl+shift+b", "cannot")
-        corner = tuple(p + LOUPE_OFFSET for p in POINT)
+        corner = tuple(p + LOUPE_OFFSET for p in PICK_POINT)
         wait_for("the own picker's loupe",
                  lambda: x11.Shot(x11.grab_screen(), 0, 0).pixel(*corner) == WHITE)
         x_tool("xdotool", "click", "1")

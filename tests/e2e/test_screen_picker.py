@@ -24,6 +24,7 @@ import sys
 import unittest
 
 import x11
+from places import LOUPE_MIDDLE, LOUPE_OFFSET, PICK_POINT, R_CAPTION
 from x11 import App, wait_for, x_tool
 
 TOOLS = ("Xvfb", "xdotool", "import", "xsetroot", "xwininfo")
@@ -31,14 +32,6 @@ TOOLS = ("Xvfb", "xdotool", "import", "xsetroot", "xwininfo")
 BLUE = (0x2A, 0x6B, 0x9C)
 ORANGE = (0xC0, 0x40, 0x10)
 WHITE = (255, 255, 255)
-# The R caption, which shows the text colour.
-R_CAPTION = (16, 56, 11, 16)
-# Where the pointer rests on the root, clear of the window, with room for the loupe below right.
-POINT = (40, 40)
-# Between the pointer and the loupe's corner, and from that corner to the middle of the loupe's
-# middle cell, in logical pixels.
-LOUPE_OFFSET = 24
-LOUPE_MIDDLE = 2 + 5 * 9 + 4
 PICKER_NAME = "^Tintaro screen picker$"
 
 
@@ -118,7 +111,7 @@ class Picker:
 
     def setUp(self):
         self.app.focus()
-        x_tool("xdotool", "mousemove", *map(str, POINT))
+        x_tool("xdotool", "mousemove", *map(str, PICK_POINT))
 
     def picker_shown(self):
         return x_tool("xdotool", "search", "--onlyvisible", "--name", PICKER_NAME,
@@ -136,11 +129,11 @@ class Picker:
     def loupe_corner(self, at):
         return tuple(p + round(LOUPE_OFFSET * self.scale) for p in at)
 
-    def open_picker(self, key, at=POINT):
+    def open_picker(self, key, at=PICK_POINT):
         x_tool("xdotool", "key", key)
         wait_for("the loupe to show", lambda: self.screen_pixel(*self.loupe_corner(at)) == WHITE)
 
-    def wait_closed(self, at=POINT):
+    def wait_closed(self, at=PICK_POINT):
         wait_for("the loupe to go", lambda: self.screen_pixel(*self.loupe_corner(at)) != WHITE)
 
     def background(self):
@@ -177,7 +170,7 @@ class Picker:
                 self.wait_closed()
                 self.wait_colours(background, text)
                 # Back where the next row expects it.
-                x_tool("xdotool", "mousemove", *map(str, POINT))
+                x_tool("xdotool", "mousemove", *map(str, PICK_POINT))
 
     def test_2_cancel_changes_nothing_and_gives_keys_back(self):
         before = self.colours()
@@ -235,14 +228,14 @@ class Picker:
                 wait_for(f"{key} to reach the red bar", lambda: self.background()[0] == red)
                 self.assertFalse(self.picker_shown())
         # Afterwards the picker works as before.
-        x_tool("xdotool", "mousemove", *map(str, POINT))
+        x_tool("xdotool", "mousemove", *map(str, PICK_POINT))
         self.open_picker("ctrl+shift+b")
         x_tool("xdotool", "click", "1")
-        wait_for("a pick after the grabs", lambda: self.background() == checker(*POINT))
+        wait_for("a pick after the grabs", lambda: self.background() == checker(*PICK_POINT))
 
     def test_6_a_colour_vision_view_does_not_change_what_is_picked(self):
         # The background from the root, then a view on, and the text picked from the preview.
-        x_tool("xdotool", "mousemove", *map(str, POINT))
+        x_tool("xdotool", "mousemove", *map(str, PICK_POINT))
         self.open_picker("ctrl+shift+b")
         x_tool("xdotool", "click", "1")
         wait_for("background BLUE", lambda: self.background() == BLUE)

@@ -19,6 +19,7 @@ import sys
 import unittest
 
 import x11
+from places import R_CAPTION
 from x11 import App, brightest, wait_for
 
 TOOLS = ("Xvfb", "xdotool", "import")
@@ -28,8 +29,6 @@ WINDOW_W, WINDOW_H = 531, 226
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
 
-# Boxes in client coordinates: (left, top, width, height).
-R_CAPTION = (16, 56, 11, 16)
 BGCOLOR_HEADING = (88, 40, 54, 12)
 TEXT_PANEL = (344, 8, 177, 209)
 BG_GREEN_BAR = (32, 80, 169, 17)
