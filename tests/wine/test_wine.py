@@ -27,6 +27,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 sys.dont_write_bytecode = True
 import x11  # noqa: E402
+from places import R_CAPTION  # noqa: E402
 from x11 import Shot, wait_for  # noqa: E402
 
 TOOLS = ("Xvfb", "xdotool", "import", "xsetroot", "wine", "wineboot", "wineserver", "cmake",
@@ -36,7 +37,6 @@ WINDOW_W, WINDOW_H = 531, 226
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
 # Client coordinates, as in tests/e2e: (left, top, width, height).
-R_CAPTION = (16, 56, 11, 16)
 TEXT_PANEL = (344, 8, 177, 209)
 BACKGROUND_POINTS = ((3, 3), (330, 3), (240, 45), (330, 120), (4, 140), (527, 222))
 
