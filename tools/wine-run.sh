@@ -84,6 +84,13 @@ for d in "${dlls[@]}"; do
     winepath+="${winepath:+;}$(windows_path "$d")"
 done
 export WINEPATH=$winepath
+# Wine keeps the QT_ variables of the Unix environment out of the Windows one, and takes WINEQT_
+# ones for them: the tests' QT_QPA_PLATFORM, QT_SCALE_FACTOR... go through under that name.
+for name in $(compgen -e); do
+    case $name in
+    QT_*) export "WINE$name=${!name}" ;;
+    esac
+done
 
 make_prefix
 
