@@ -3,6 +3,7 @@
 #include "app/ColorCheck.h"
 
 #include "app/CommandLine.h"
+#include "app/StartPlatform.h"
 #include "clipboard/CssColorValue.h"
 #include "model/Apca.h"
 #include "model/ColorCodes.h"
@@ -301,11 +302,11 @@ public:
         if (options_.json) {
             json_.clear();
             AppendJson(json_, result, options_);
-            std::fwrite(json_.data(), 1, json_.size(), output_);
+            WriteStandardBytes(output_, QByteArrayView(json_.data(), qsizetype(json_.size())));
             return;
         }
         const QByteArray answer = FormatPairCheck(result, options_);
-        std::fwrite(answer.constData(), 1, static_cast<std::size_t>(answer.size()), output_);
+        WriteStandardBytes(output_, answer);
     }
 
     void complain(const QString &message) {
@@ -313,7 +314,7 @@ public:
         // Flushed first, so that a message stands after the answers before it.
         std::fflush(output_);
         const QByteArray text = (ProgramPrefix() + message + u'\n').toUtf8();
-        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), errors_);
+        WriteStandardBytes(errors_, text);
         std::fflush(errors_);
     }
 
@@ -526,7 +527,7 @@ int RunCheck(const QStringList &rawArguments, std::FILE *input, std::FILE *outpu
                  .arg(QCoreApplication::applicationName()) +
              u'\n')
                 .toUtf8();
-        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), errors);
+        WriteStandardBytes(errors, text);
         return ExitCheckUnreadable;
     }
     const CheckOptions &options = std::get<CheckOptions>(read);

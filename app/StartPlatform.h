@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -28,5 +29,9 @@ void PrepareStandardStreams();
 
 // Writes text to stdout or stderr in the form the platform reads there.
 void WriteStandardStream(std::FILE *stream, const QString &text);
+
+// The same for text already in UTF-8, written as it comes where it is read as such (tintaro
+// --check's answers, which may be many).
+void WriteStandardBytes(std::FILE *stream, QByteArrayView utf8);
 
 } // namespace tintaro

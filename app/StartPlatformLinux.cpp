@@ -29,4 +29,9 @@ void WriteStandardStream(std::FILE *stream, const QString &text) {
     std::fflush(stream);
 }
 
+// Terminals and files take UTF-8 as it is.
+void WriteStandardBytes(std::FILE *stream, QByteArrayView utf8) {
+    std::fwrite(utf8.data(), 1, static_cast<std::size_t>(utf8.size()), stream);
+}
+
 } // namespace tintaro

@@ -93,4 +93,26 @@ void WriteStandardStream(std::FILE *stream, const QString &text) {
     std::fflush(stream);
 }
 
+// A console would read the bytes in its own code page (932 on a Japanese system), so there the
+// text goes as UTF-16, as WriteStandardStream() writes it; a file or a pipe takes the UTF-8 as it
+// is, without a look at the console for each answer.
+void WriteStandardBytes(std::FILE *stream, QByteArrayView utf8) {
+    static const bool toConsole[2] = {
+        [] {
+            DWORD mode = 0;
+            return GetConsoleMode(StreamHandle(stdout), &mode) != 0;
+        }(),
+        [] {
+            DWORD mode = 0;
+            return GetConsoleMode(StreamHandle(stderr), &mode) != 0;
+        }(),
+    };
+    const bool console = stream == stdout ? toConsole[0] : stream == stderr && toConsole[1];
+    if (console) {
+        WriteStandardStream(stream, QString::fromUtf8(utf8));
+        return;
+    }
+    std::fwrite(utf8.data(), 1, size_t(utf8.size()), stream);
+}
+
 } // namespace tintaro
