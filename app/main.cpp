@@ -21,6 +21,7 @@ int main(int argc, char *argv[]) {
     tintaro::NameApplication();
     const QStringList rawArguments = tintaro::RawArguments(argc, argv);
     const bool asksForHelp = tintaro::AsksForHelpOrVersion(rawArguments);
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // Colours checked on standard output: no window, so no display or session bus either.
     if (!asksForHelp && tintaro::AsksForCheck(rawArguments)) {
         QCoreApplication app(argc, argv);
@@ -32,8 +33,7 @@ int main(int argc, char *argv[]) {
     // reinstalling; a bad command line too, so that its answer does not depend on the display.
     // Windows always has its desktop.
     if (asksForHelp || tintaro::RefusesCommandLine(rawArguments) ||
-        (tintaro::NeedsDisplayServer() &&
-         tintaro::LacksDisplay(rawArguments, QProcessEnvironment::systemEnvironment()))) {
+        (tintaro::NeedsDisplayServer() && tintaro::LacksDisplay(rawArguments, environment))) {
         QCoreApplication app(argc, argv);
         tintaro::InstallTranslations(app);
         return tintaro::Deliver(tintaro::AnswerWithoutWindow(rawArguments));
@@ -49,8 +49,7 @@ int main(int argc, char *argv[]) {
     }
 
     std::optional<tintaro::PlatformStartGuard> guard(
-        std::in_place,
-        tintaro::NamedDisplay(rawArguments, QProcessEnvironment::systemEnvironment()));
+        std::in_place, tintaro::NamedDisplay(rawArguments, environment));
     QApplication app(argc, argv);
     guard.reset();
     // At once: ending the application object (the bad-arguments answer below, or an exception)

@@ -6,11 +6,11 @@
 #include "model/Apca.h"
 #include "model/ColorCodes.h"
 #include "model/Oklab.h"
-#include "model/PairCheck.h"
 #include "window/ColorVisionViews.h"
 #include "window/ReadableSuggestions.h"
 
 #include <QCoreApplication>
+#include <cstddef>
 
 namespace tintaro {
 
@@ -66,15 +66,10 @@ QString SuggestionLine(const std::optional<ReadableColor> &suggestion, bool forT
 
 } // namespace
 
-bool IsReadable(Rgb text, Rgb background, ColorVision view) {
-    return CheckPair(text, background, ReadableSuggestions::goalFor(view), false).reachesGoal;
-}
-
 // One template and one pass of arg(): the summary is rebuilt on every step of a bar.
-QString ContrastSummary(Rgb text, Rgb background, ColorVision view,
+QString ContrastSummary(const PairCheck &check, ColorVision view,
                         const SuggestedColors *suggestions) {
-    const double ratio = ContrastRatio(text, background);
-    const ContrastVerdicts verdicts = JudgeContrast(ratio);
+    const ContrastVerdicts &verdicts = check.verdicts;
     const QString passes = QCoreApplication::translate("ContrastSummary", "passes");
     const QString fails = QCoreApplication::translate("ContrastSummary", "fails");
 
@@ -85,10 +80,11 @@ QString ContrastSummary(Rgb text, Rgb background, ColorVision view,
                                                        "AAA normal text: %4\n"
                                                        "AAA large text: %5\n"
                                                        "Non-text contrast: %6")
-            .arg(ToQString(FormatContrastRatio(ratio)), verdicts.aaNormalText ? passes : fails,
-                 verdicts.aaLargeText ? passes : fails, verdicts.aaaNormalText ? passes : fails,
-                 verdicts.aaaLargeText ? passes : fails, verdicts.nonText ? passes : fails);
-    if (!IsReadable(text, background, view)) {
+            .arg(ToQString(FormatContrastRatio(check.ratio)),
+                 verdicts.aaNormalText ? passes : fails, verdicts.aaLargeText ? passes : fails,
+                 verdicts.aaaNormalText ? passes : fails, verdicts.aaaLargeText ? passes : fails,
+                 verdicts.nonText ? passes : fails);
+    if (!check.reachesGoal) {
         summary += u'\n';
         if (!suggestions) {
             summary += QCoreApplication::translate("ContrastSummary",
@@ -102,11 +98,10 @@ QString ContrastSummary(Rgb text, Rgb background, ColorVision view,
 
     // APCA beside the verdicts, never in place of them.
     summary += u'\n';
-    summary += ApcaLine(ApcaContrast(text, background));
+    summary += ApcaLine(check.apca);
 
     if (view != ColorVision::Normal) {
-        const double seen =
-            ContrastRatio(SimulateColorVision(view, text), SimulateColorVision(view, background));
+        const double seen = check.viewRatios[static_cast<std::size_t>(view)];
         summary.prepend(QCoreApplication::translate("ContrastSummary", "Colour vision: %1")
                             .arg(ColorVisionViews::name(view)) +
                         u'\n');

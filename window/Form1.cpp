@@ -7,6 +7,7 @@
 #include "model/ColorCodes.h"
 #include "model/ColorVision.h"
 #include "model/Contrast.h"
+#include "model/PairCheck.h"
 #include "textpanel/PanelTextReader.h"
 #include "textpanel/TextFile.h"
 #include "textpanel/TextPanel.h"
@@ -441,13 +442,14 @@ void Form1::showColorVision() {
 void Form1::updateContrast() {
     const Rgb text{colors_.FontRed, colors_.FontGreen, colors_.FontBlue};
     const Rgb background{colors_.BgRed, colors_.BgGreen, colors_.BgBlue};
-    actions_->updateStates(text, background);
     const ColorVision view = views_->current();
-    // Known at once for a pair seen lately; otherwise the summary says so until ready() comes.
+    const PairCheck check = CheckPair(text, background, ReadableSuggestions::goalFor(view), false);
+    actions_->updateStates(check);
+    // Only a pair that falls short has suggestions to name: known at once for a pair seen lately,
+    // otherwise the summary says so until ready() comes.
     const std::optional<SuggestedColors> suggestions =
-        suggestions_->lookUp({text, background, view});
-    const QString summary =
-        ContrastSummary(text, background, view, suggestions ? &*suggestions : nullptr);
+        check.reachesGoal ? std::nullopt : suggestions_->lookUp({text, background, view});
+    const QString summary = ContrastSummary(check, view, suggestions ? &*suggestions : nullptr);
     setAccessibleDescription(summary);
     if (tipTarget_ && QToolTip::isVisible() && QToolTip::text() == tipText_) {
         tipText_ = previewToolTip(summary, tipTarget_);

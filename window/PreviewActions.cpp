@@ -8,7 +8,6 @@
 #include "model/ColorCodes.h"
 #include "picker/ScreenColorPicker.h"
 #include "window/ColorVisionViews.h"
-#include "window/ContrastSummary.h"
 #include "window/PreviewMenu.h"
 #include "window/ReadableSuggestions.h"
 
@@ -63,7 +62,6 @@ void PreviewActions::createActions() {
         {QT_TR_NOOP("Copy &as CSS"), Qt::Key_C, &PreviewActions::copyAsCss,
          &PreviewActions::copyCssAction_, false},
     };
-    QList<QAction *> menuEntries;
     for (const Entry &e : entries) {
         auto *action = new QAction(tr(e.text), window_);
         action->setShortcut(Qt::CTRL | Qt::SHIFT | e.key);
@@ -72,16 +70,15 @@ void PreviewActions::createActions() {
         connect(action, &QAction::triggered, this, e.act);
         this->*e.action = action;
         if (e.separatorBefore) {
-            menuEntries.append(nullptr);
+            menuEntries_.append(nullptr);
         }
-        menuEntries.append(action);
+        menuEntries_.append(action);
     }
     // A held key would ask for a picker again and again.
     pickBgAction_->setAutoRepeat(false);
     pickFontAction_->setAutoRepeat(false);
-    menuEntries.append(nullptr);
-    menuEntries.append(views_->menu()->menuAction());
-    menuEntries_ = menuEntries;
+    menuEntries_.append(nullptr);
+    menuEntries_.append(views_->menu()->menuAction());
 
     // The keys every desktop opens a context menu with. Qt would give the Menu key to the focused
     // bar, whose own menu only scrolls, and Shift+F10 to nothing.
@@ -129,11 +126,10 @@ void PreviewActions::showTagMenu(const QPoint &pos) {
     menu->popup(controls_.tag->mapToGlobal(pos));
 }
 
-void PreviewActions::updateStates(Rgb text, Rgb background) {
-    const bool readable = IsReadable(text, background, views_->current());
-    nearestAction_->setEnabled(!readable);
-    nearestBgAction_->setEnabled(!readable);
-    swapAction_->setEnabled(text != background);
+void PreviewActions::updateStates(const PairCheck &check) {
+    nearestAction_->setEnabled(!check.reachesGoal);
+    nearestBgAction_->setEnabled(!check.reachesGoal);
+    swapAction_->setEnabled(check.text != check.background);
 }
 
 Rgb PreviewActions::backgroundRgb() const {
@@ -269,27 +265,24 @@ void PreviewActions::swapColors() {
     setFontBars(background);
 }
 
-// The colours the contrast summary names, so that the actions do what the tooltip says; a pair
-// that already reads well, or for which no colour does, changes nothing.
 void PreviewActions::useNearestTextColor() {
-    const Rgb text = textRgb();
-    const Rgb background = backgroundRgb();
-    if (IsReadable(text, background, views_->current())) {
-        return;
-    }
-    if (const auto nearest = suggestions_->now({text, background, views_->current()}).text) {
-        setFontBars(nearest->color);
-    }
+    useNearest(true);
 }
 
 void PreviewActions::useNearestBackgroundColor() {
-    const Rgb text = textRgb();
-    const Rgb background = backgroundRgb();
-    if (IsReadable(text, background, views_->current())) {
-        return;
-    }
-    if (const auto nearest = suggestions_->now({text, background, views_->current()}).background) {
-        setBgBars(nearest->color);
+    useNearest(false);
+}
+
+// The colours the contrast summary names, so that the actions do what the tooltip says. A pair
+// that already reads well is its own nearest, so its bars stay where they are, as they do where
+// no colour reads.
+void PreviewActions::useNearest(bool forText) {
+    const SuggestedColors nearest =
+        suggestions_->now({textRgb(), backgroundRgb(), views_->current()});
+    if (forText && nearest.text) {
+        setFontBars(nearest.text->color);
+    } else if (!forText && nearest.background) {
+        setBgBars(nearest.background->color);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/Contrast.h"
+#include "model/PairCheck.h"
 #include "picker/TrueColors.h"
 
 #include <QList>
@@ -49,7 +50,7 @@ public:
                    TrueColors trueColors);
 
     // Entries that cannot act now are disabled: called whenever a colour changes.
-    void updateStates(Rgb text, Rgb background);
+    void updateStates(const PairCheck &check);
 
     // The preview's menu at globalPos, made on first use.
     void showMenu(const QPoint &globalPos);
@@ -83,6 +84,7 @@ private:
     void swapColors();
     void useNearestTextColor();
     void useNearestBackgroundColor();
+    void useNearest(bool forText);
     void copySampleAsHtml();
     void copyAsCss();
 

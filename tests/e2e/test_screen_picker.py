@@ -109,6 +109,13 @@ class Picker:
     """The cases, for an App started at `scale` by the class that mixes this in."""
     scale = 1
 
+    @classmethod
+    def setUpClass(cls):
+        set_root_checker()
+        env = dict(NO_PORTAL, QT_SCALE_FACTOR=str(cls.scale)) if cls.scale != 1 else NO_PORTAL
+        cls.app = App(cls.__name__, env=env)
+        cls.addClassCleanup(cls.app.close)
+
     def setUp(self):
         self.app.focus()
         x_tool("xdotool", "mousemove", *map(str, PICK_POINT))
@@ -254,11 +261,7 @@ class Picker:
 
 
 class AtScale1(Picker, unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        set_root_checker()
-        cls.app = App(cls.__name__, env=NO_PORTAL)
-        cls.addClassCleanup(cls.app.close)
+    pass
 
 
 class UnderACompositor(Picker, unittest.TestCase):
@@ -267,31 +270,17 @@ class UnderACompositor(Picker, unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        set_root_checker()
         holder = Holder("compositor")
         cls.addClassCleanup(holder.close)
-        cls.app = App(cls.__name__, env=NO_PORTAL)
-        cls.addClassCleanup(cls.app.close)
+        super().setUpClass()
 
 
 class AtScale2(Picker, unittest.TestCase):
     scale = 2
 
-    @classmethod
-    def setUpClass(cls):
-        set_root_checker()
-        cls.app = App(cls.__name__, env=dict(NO_PORTAL, QT_SCALE_FACTOR="2"))
-        cls.addClassCleanup(cls.app.close)
-
 
 class AtScale175(Picker, unittest.TestCase):
     scale = 1.75
-
-    @classmethod
-    def setUpClass(cls):
-        set_root_checker()
-        cls.app = App(cls.__name__, env=dict(NO_PORTAL, QT_SCALE_FACTOR="1.75"))
-        cls.addClassCleanup(cls.app.close)
 
 
 NO_PORTAL = {}

@@ -87,8 +87,9 @@ void tst_ContrastSummary::summarisesThePair() {
     QFETCH(ColorVision, view);
     QFETCH(Suggestions, suggestions);
     QFETCH(QString, summary);
-    QCOMPARE(ContrastSummary(text, background, view, suggestions ? &*suggestions : nullptr),
-             summary);
+    const tintaro::PairCheck check =
+        tintaro::CheckPair(text, background, tintaro::ReadableSuggestions::goalFor(view), false);
+    QCOMPARE(ContrastSummary(check, view, suggestions ? &*suggestions : nullptr), summary);
 }
 
 QTEST_GUILESS_MAIN(tst_ContrastSummary)
